@@ -1,0 +1,28 @@
+#include "engine/base/Ref.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Macros.h"
+
+namespace engine {
+
+Ref::~Ref() = default;
+
+void Ref::retain()
+{
+    ENGINE_ASSERT(referenceCount_ > 0, "retain of a released object");
+    ++referenceCount_;
+}
+
+void Ref::release()
+{
+    ENGINE_ASSERT(referenceCount_ > 0, "release of a released object");
+    if (--referenceCount_ == 0) delete this;
+}
+
+Ref* Ref::autorelease()
+{
+    AutoreleasePool::getInstance()->addObject(this);
+    return this;
+}
+
+} // namespace engine

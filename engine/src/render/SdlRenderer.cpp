@@ -1,0 +1,188 @@
+#include "engine/render/SdlRenderer.h"
+
+#include "engine/base/Macros.h"
+#include "engine/render/Texture2D.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+SDL_BlendMode toSdl(BlendMode b)
+{
+    switch (b) {
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case BlendMode::None: return SDL_BLENDMODE_NONE;
+    default: return SDL_BLENDMODE_BLEND;
+    }
+}
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlRenderer::~SdlRenderer()
+{
+    invalidateDeviceObjects();
+}
+
+void SdlRenderer::invalidateDeviceObjects()
+{
+    for (auto& [tex, dev] : textures_)
+        if (dev.texture) SDL_DestroyTexture(dev.texture);
+    textures_.clear();
+}
+
+void SdlRenderer::textureDestroyed(Texture2D* texture)
+{
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
+}
+
+SDL_Texture* SdlRenderer::deviceTexture(Texture2D* texture)
+{
+    if (!texture) return nullptr;
+    DeviceTexture& dev = textures_[texture];
+    if (dev.texture && (dev.version == texture->getVersion() || texture->isRenderTarget())) return dev.texture;
+    if (dev.texture) SDL_DestroyTexture(dev.texture);
+    if (texture->isRenderTarget()) {
+        dev.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                        texture->getPixelsWide(), texture->getPixelsHigh());
+    } else {
+        dev.texture = SDL_CreateTextureFromSurface(renderer_, texture->getSurface());
+    }
+    if (!dev.texture) {
+        ENGINE_LOG("could not make a device texture for \"%s\": %s", texture->getPath().c_str(), SDL_GetError());
+        textures_.erase(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(dev.texture, SDL_BLENDMODE_BLEND);
+    dev.version = texture->getVersion();
+    return dev.texture;
+}
+
+void SdlRenderer::flush(const DrawList& list)
+{
+    drawCalls_ = 0;
+    const Rect vp = getViewport();
+    const Size design = getDesignSize();
+    const float sx = design.width > 0 ? vp.size.width / design.width : 1;
+    const float sy = design.height > 0 ? vp.size.height / design.height : 1;
+
+    // Window pixels, origin top left.
+    vertices_.resize(list.vertices.size());
+    for (size_t i = 0; i < list.vertices.size(); ++i) {
+        const Vertex& v = list.vertices[i];
+        SDL_Vertex& o = vertices_[i];
+        o.position.x = vp.origin.x + v.x * sx;
+        o.position.y = vp.origin.y + (design.height - v.y) * sy;
+        o.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+        o.tex_coord.x = v.u;
+        o.tex_coord.y = v.v;
+    }
+
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const Color4B& clear = getClearColor();
+    SDL_Rect viewportRect{int(std::lround(vp.origin.x)), int(std::lround(vp.origin.y)),
+                          int(std::lround(vp.size.width)), int(std::lround(vp.size.height))};
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer_, &viewportRect);
+    SDL_RenderSetClipRect(renderer_, &viewportRect);
+
+    Texture2D* target = nullptr;
+    std::vector<SDL_Vertex> targetVerts;
+    for (const DrawCommand& cmd : list.commands) {
+        switch (cmd.kind) {
+        case DrawCommand::Kind::Triangles: {
+            if (cmd.indexCount == 0) break;
+            SDL_Texture* tex = deviceTexture(cmd.texture);
+            if (cmd.texture && !tex) break;
+            if (tex) SDL_SetTextureBlendMode(tex, toSdl(cmd.blend));
+            const SDL_Vertex* verts = vertices_.data();
+            if (target) {
+                // Into a render target: its own pixel space, origin lower left.
+                targetVerts.assign(vertices_.begin(), vertices_.end());
+                float th = float(target->getPixelsHigh());
+                for (size_t i = 0; i < list.vertices.size(); ++i) {
+                    targetVerts[i].position.x = list.vertices[i].x;
+                    targetVerts[i].position.y = th - list.vertices[i].y;
+                }
+                verts = targetVerts.data();
+            }
+            if (!tex) SDL_SetRenderDrawBlendMode(renderer_, toSdl(cmd.blend));
+            SDL_RenderGeometry(renderer_, tex, verts, int(vertices_.size()),
+                               reinterpret_cast<const int*>(list.indices.data() + cmd.firstIndex), int(cmd.indexCount));
+            ++drawCalls_;
+            break;
+        }
+        case DrawCommand::Kind::SetScissor: {
+            const Rect& r = cmd.scissor;
+            SDL_Rect c{int(std::floor(vp.origin.x + r.getMinX() * sx)),
+                       int(std::floor(vp.origin.y + (design.height - r.getMaxY()) * sy)),
+                       int(std::ceil(r.size.width * sx)), int(std::ceil(r.size.height * sy))};
+            SDL_Rect clipped;
+            if (!SDL_IntersectRect(&c, &viewportRect, &clipped)) clipped = SDL_Rect{0, 0, 0, 0};
+            SDL_RenderSetClipRect(renderer_, &clipped);
+            break;
+        }
+        case DrawCommand::Kind::ClearScissor: SDL_RenderSetClipRect(renderer_, &viewportRect); break;
+        case DrawCommand::Kind::BeginTarget: {
+            SDL_Texture* tex = deviceTexture(cmd.texture);
+            if (tex && SDL_SetRenderTarget(renderer_, tex) == 0) {
+                target = cmd.texture;
+                SDL_RenderSetClipRect(renderer_, nullptr);
+            }
+            break;
+        }
+        case DrawCommand::Kind::ClearTarget:
+            if (target) {
+                SDL_SetRenderDrawColor(renderer_, cmd.clearColor.r, cmd.clearColor.g, cmd.clearColor.b,
+                                       cmd.clearColor.a);
+                SDL_RenderClear(renderer_);
+            }
+            break;
+        case DrawCommand::Kind::EndTarget:
+            if (target) {
+                SDL_SetRenderTarget(renderer_, nullptr);
+                SDL_RenderSetClipRect(renderer_, &viewportRect);
+                target = nullptr;
+            }
+            break;
+        }
+    }
+    if (target) SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    present();
+}
+
+bool SdlRenderer::readPixel(int x, int y, Color4B& out)
+{
+    SDL_Rect r{x, y, 1, 1};
+    uint8_t px[4] = {0, 0, 0, 0};
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, px, 4) != 0) return false;
+    out = Color4B(px[0], px[1], px[2], px[3]);
+    return true;
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path)
+{
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) ENGINE_LOG("could not save screenshot \"%s\": %s", path.c_str(), SDL_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+} // namespace engine

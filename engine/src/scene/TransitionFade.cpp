@@ -1,0 +1,90 @@
+#include "engine/scene/TransitionFade.h"
+
+#include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+TransitionFade* TransitionFade::create(float duration, Scene* scene)
+{
+    return create(duration, scene, Color3B::BLACK);
+}
+
+TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color)
+{
+    auto* t = new TransitionFade();
+    if (t->initWithDuration(duration, scene, color)) {
+        t->autorelease();
+        return t;
+    }
+    delete t;
+    return nullptr;
+}
+
+bool TransitionFade::initWithDuration(float duration, Scene* scene, const Color3B& color)
+{
+    if (!scene) return false;
+    Scene::init();
+    duration_ = std::max(0.0f, duration);
+    color_ = color;
+    inScene_ = scene;
+    inScene_->retain();
+    outScene_ = Director::getInstance()->getRunningScene();
+    if (outScene_ == scene) outScene_ = nullptr;
+    if (outScene_) outScene_->retain();
+    return true;
+}
+
+TransitionFade::~TransitionFade()
+{
+    safeRelease(inScene_);
+    safeRelease(outScene_);
+}
+
+void TransitionFade::onEnter()
+{
+    Scene::onEnter();
+    sendCleanupToOut_ = Director::getInstance()->isSendCleanupToScene();
+    if (outScene_) outScene_->onExitTransitionDidStart();
+    inScene_->onEnter();
+    scheduleUpdate();
+}
+
+void TransitionFade::update(float dt)
+{
+    if (finished_) return;
+    elapsed_ += dt;
+    if (elapsed_ + 1e-6f < duration_) return;
+    finished_ = true;
+    unscheduleUpdate();
+    Director::getInstance()->replaceScene(inScene_);
+}
+
+void TransitionFade::onExit()
+{
+    Scene::onExit();
+    if (outScene_) outScene_->onExit();
+    inScene_->onEnterTransitionDidFinish();
+}
+
+void TransitionFade::cleanup()
+{
+    Scene::cleanup();
+    if (outScene_ && sendCleanupToOut_) outScene_->cleanup();
+}
+
+void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentTransform)
+{
+    float p = duration_ > 0 ? std::min(1.0f, elapsed_ / duration_) : 1.0f;
+    Scene* shown = p < 0.5f ? outScene_ : inScene_;
+    if (shown) shown->visit(renderer, parentTransform);
+    float a = p < 0.5f ? p * 2 : (1 - p) * 2;
+    Color4B c(color_, uint8_t(std::clamp(a, 0.0f, 1.0f) * 255));
+    Size s = Director::getInstance()->getWinSize();
+    Quad q{{0, 0, c, 0, 0}, {s.width, 0, c, 0, 0}, {0, s.height, c, 0, 0}, {s.width, s.height, c, 0, 0}};
+    renderer.addQuad(nullptr, q);
+}
+
+} // namespace engine

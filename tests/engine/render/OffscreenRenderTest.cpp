@@ -1,0 +1,159 @@
+#include "EngineFixture.h"
+
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+// A solid-colour texture made in memory.
+Texture2D* solid(int w, int h, Uint8 r, Uint8 g, Uint8 b)
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+    return Texture2D::createWithSurface(s);
+}
+
+class OffscreenRenderTest : public EngineFixture {
+protected:
+    OffscreenRenderer* useOffscreen(int w, int h, float designW, float designH)
+    {
+        auto r = OffscreenRenderer::create(w, h);
+        OffscreenRenderer* raw = r.get();
+        Director::getInstance()->setRenderer(std::move(r));
+        GLView::sharedOpenGLView()->setFrameSize(float(w), float(h));
+        GLView::sharedOpenGLView()->setDesignResolutionSize(designW, designH, ResolutionPolicy::ShowAll);
+        return raw;
+    }
+    Color4B pixel(int x, int y)
+    {
+        Color4B c;
+        EXPECT_TRUE(Director::getInstance()->getRenderer()->readPixel(x, y, c));
+        return c;
+    }
+};
+
+TEST_F(OffscreenRenderTest, SpriteCentreHasItsColourAndLetterboxBarsAreBlack)
+{
+    // A 1136x800 surface showing a 1136x640 design: 80-pixel bars above and below.
+    useOffscreen(1136, 800, 1136, 640);
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B(0, 0, 255, 255)));
+    Sprite* red = Sprite::createWithTexture(solid(100, 100, 255, 0, 0));
+    red->setPosition(200, 320);
+    scene->addChild(red);
+    Director::getInstance()->runWithScene(scene);
+    stepFrames(1);
+
+    Color4B c = pixel(200, 400);  // design (200, 320) is window (200, 80 + 320)
+    EXPECT_EQ(c.r, 255);
+    EXPECT_EQ(c.b, 0);
+    Color4B background = pixel(900, 400);
+    EXPECT_EQ(background.b, 255);
+    for (int y : {5, 75, 725, 795}) {
+        Color4B bar = pixel(568, y);
+        EXPECT_EQ(bar.r + bar.g + bar.b, 0) << "y=" << y;
+    }
+}
+
+TEST_F(OffscreenRenderTest, HigherZDrawsOnTopAndEqualZByArrival)
+{
+    useOffscreen(200, 200, 200, 200);
+    Scene* scene = Scene::create();
+    Sprite* green = Sprite::createWithTexture(solid(50, 50, 0, 255, 0));
+    Sprite* red = Sprite::createWithTexture(solid(50, 50, 255, 0, 0));
+    Sprite* blue = Sprite::createWithTexture(solid(50, 50, 0, 0, 255));
+    for (Sprite* s : {green, red, blue}) s->setPosition(100, 100);
+    scene->addChild(green, 2);
+    scene->addChild(red, 1);
+    scene->addChild(blue, 2);  // same z as green, later: on top
+    Director::getInstance()->runWithScene(scene);
+    stepFrames(1);
+    Color4B c = pixel(100, 100);
+    EXPECT_EQ(c.b, 255);
+    EXPECT_EQ(c.r, 0);
+
+    scene->reorderChild(red, 3);
+    stepFrames(1);
+    EXPECT_EQ(pixel(100, 100).r, 255);
+}
+
+TEST_F(OffscreenRenderTest, LayerSitsByLowerLeftCornerAndScalesAboutItsCentre)
+{
+    useOffscreen(200, 200, 200, 200);
+    Scene* scene = Scene::create();
+    LayerColor* layer = LayerColor::create(Color4B(255, 255, 255, 255), 100, 100);
+    layer->setPosition(50, 50);
+    scene->addChild(layer);
+    Director::getInstance()->runWithScene(scene);
+    stepFrames(1);
+    // Window y is flipped: design (50..150, 50..150).
+    EXPECT_EQ(pixel(55, 145).r, 255);
+    EXPECT_EQ(pixel(45, 145).r, 0);
+
+    layer->setScale(0.5f);  // about the centre (100, 100): now 75..125
+    stepFrames(1);
+    EXPECT_EQ(pixel(100, 100).r, 255);
+    EXPECT_EQ(pixel(60, 140).r, 0);
+}
+
+TEST_F(OffscreenRenderTest, MissingImageIsAMagentaPlaceholderAndCountedMiss)
+{
+    useOffscreen(100, 100, 100, 100);
+    Scene* scene = Scene::create();
+    Sprite* s = Sprite::create("no/such/image.png");
+    ASSERT_NE(s, nullptr);
+    s->setScale(10);
+    s->setPosition(50, 50);
+    scene->addChild(s);
+    Director::getInstance()->runWithScene(scene);
+    stepFrames(1);
+    Color4B c = pixel(50, 50);
+    EXPECT_EQ(c.r, 255);
+    EXPECT_EQ(c.g, 0);
+    EXPECT_EQ(c.b, 255);
+    EXPECT_EQ(FileUtils::getInstance()->getMissedFiles().count("no/such/image.png"), 1u);
+    FileUtils::getInstance()->clearMisses();
+}
+
+TEST_F(OffscreenRenderTest, ScreenshotIsWritten)
+{
+    useOffscreen(64, 64, 64, 64);
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B(255, 0, 0, 255)));
+    Director::getInstance()->runWithScene(scene);
+    stepFrames(1);
+    TempDir dir;
+    std::string path = dir.path() + "/shot.png";
+    ASSERT_TRUE(Director::getInstance()->getRenderer()->saveScreenshot(path));
+    EXPECT_GT(std::filesystem::file_size(path), 0u);
+}
+
+TEST_F(OffscreenRenderTest, ConsecutiveQuadsOfOneTextureBatch)
+{
+    Scene* scene = Scene::create();
+    Texture2D* t = solid(8, 8, 1, 2, 3);
+    for (int i = 0; i < 10; ++i) scene->addChild(Sprite::createWithTexture(t));
+    scene->addChild(LayerColor::create(Color4B(1, 1, 1, 255), 5, 5));
+    scene->addChild(Sprite::createWithTexture(t));
+    Director::getInstance()->runWithScene(scene);
+    stepFrames(1);
+    const DrawList& list = Director::getInstance()->getRenderer()->getDrawList();
+    ASSERT_EQ(list.commands.size(), 3u);
+    EXPECT_EQ(list.commands[0].indexCount, 60u);
+    EXPECT_EQ(list.vertices.size(), 48u);
+}
+
+} // namespace

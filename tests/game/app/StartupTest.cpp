@@ -1,0 +1,109 @@
+#include "EngineFixture.h"
+
+#include "Framework/DeviceConfig.h"
+#include "app/AppEntry.h"
+#include "app/PlatformServices.h"
+#include "app/TXVibrator.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/director/Application.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Scene.h"
+
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class StartupTest : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        // The entry decides "first call" by whether a view is attached, as on the device.
+        Director::getInstance()->setOpenGLView(nullptr);
+        GLView::sharedOpenGLView()->setDesignResolutionSize(0, 0, ResolutionPolicy::ShowAll);
+        DeviceConfig::isHd = 0;
+        DeviceConfig::winSize = Size();
+    }
+    void TearDown() override
+    {
+        vorlakShutdown();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(StartupTest, LaunchSetsDesignHeight640AndDeviceWidth)
+{
+    struct Case {
+        int w, h;
+    } cases[] = {{1136, 640}, {1920, 1080}, {800, 480}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        vorlakShutdown();
+        Director::getInstance()->setOpenGLView(nullptr);
+        GLView::sharedOpenGLView()->setDesignResolutionSize(0, 0, ResolutionPolicy::ShowAll);
+        vorlakInit(c.w, c.h);
+        EXPECT_EQ(DeviceConfig::isHd, 1);
+        EXPECT_EQ(DeviceConfig::winSize.height, 640);
+        EXPECT_EQ(DeviceConfig::winSize.width, c.w);
+        EXPECT_EQ(Director::getInstance()->getAnimationInterval(), 1.0 / 60);
+        EXPECT_FALSE(Director::getInstance()->isDisplayStats());
+        std::vector<std::string> expected{"hd", "hd/font", "mainUI", "mainUI/fnt/number_a"};
+        EXPECT_EQ(FileUtils::getInstance()->getSearchPaths(), expected);
+        Director::getInstance()->stepFrame();
+        EXPECT_NE(Director::getInstance()->getRunningScene(), nullptr);
+    }
+}
+
+TEST_F(StartupTest, SecondInitReloadsWithoutRestarting)
+{
+    vorlakInit(1136, 640);
+    Director::getInstance()->stepFrame();
+    Scene* first = Director::getInstance()->getRunningScene();
+    Application* app = Application::getInstance();
+    ASSERT_NE(first, nullptr);
+
+    int posted = 0;
+    NotificationCenter::getInstance()->addObserver(this, "event_come_to_foreground", [&](Ref*) { ++posted; });
+    vorlakInit(1136, 640);
+    Director::getInstance()->stepFrame();
+    NotificationCenter::getInstance()->removeAllObservers(this);
+
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(Application::getInstance(), app);
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), first);
+}
+
+TEST_F(StartupTest, BackgroundPausesTicksAndForegroundResumes)
+{
+    vorlakInit(1136, 640);
+    Director::getInstance()->stepFrame();
+    Application::getInstance()->applicationDidEnterBackground();
+    EXPECT_TRUE(Director::getInstance()->isPaused());
+    Application::getInstance()->applicationWillEnterForeground();
+    EXPECT_FALSE(Director::getInstance()->isPaused());
+}
+
+class RecordingServices : public PlatformServices {
+public:
+    explicit RecordingServices(std::vector<int>& calls) : calls_(calls) {}
+    void vibrate(int ms) override { calls_.push_back(ms); }
+
+private:
+    std::vector<int>& calls_;
+};
+
+TEST(VibratorTest, GoesThroughThePlatform)
+{
+    std::vector<int> calls;
+    PlatformServices::set(std::make_unique<RecordingServices>(calls));
+    TXVibrator::vibrate(300);
+    PlatformServices::set(nullptr);
+    TXVibrator::vibrate(100);  // the default does nothing
+    EXPECT_EQ(calls, std::vector<int>{300});
+}
+
+} // namespace
