@@ -54,13 +54,10 @@ void Renderer::addQuads(Texture2D* texture, const Quad* quads, size_t count, Ble
     uint32_t base = uint32_t(list_.vertices.size());
     const Vertex* v = reinterpret_cast<const Vertex*>(quads);
     list_.vertices.insert(list_.vertices.end(), v, v + count * 4);
-    size_t i0 = list_.indices.size();
-    list_.indices.resize(i0 + count * 6);
-    uint32_t* idx = list_.indices.data() + i0;
-    for (size_t q = 0; q < count; ++q, base += 4, idx += 6) {
+    for (size_t q = 0; q < count; ++q, base += 4) {
         // bl, br, tl, tr -> two triangles
-        idx[0] = base, idx[1] = base + 1, idx[2] = base + 2;
-        idx[3] = base + 2, idx[4] = base + 1, idx[5] = base + 3;
+        const uint32_t idx[6] = {base, base + 1, base + 2, base + 2, base + 1, base + 3};
+        list_.indices.insert(list_.indices.end(), idx, idx + 6);
     }
     cmd.indexCount += uint32_t(count * 6);
 }

@@ -88,13 +88,21 @@ void SdlRenderer::flush(const DrawList& list)
 
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const Color4B& clear = getClearColor();
     SDL_Rect viewportRect{int(std::lround(vp.origin.x)), int(std::lround(vp.origin.y)),
                           int(std::lround(vp.size.width)), int(std::lround(vp.size.height))};
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRect(renderer_, &viewportRect);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    bool letterboxed = viewportRect.x > 0 || viewportRect.y > 0 || viewportRect.w < outW || viewportRect.h < outH;
+    if (letterboxed) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRect(renderer_, &viewportRect);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(renderer_);
+    }
     SDL_RenderSetClipRect(renderer_, &viewportRect);
 
     Texture2D* target = nullptr;

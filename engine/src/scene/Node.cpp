@@ -215,16 +215,26 @@ AffineTransform Node::nodeToParentTransform() const
 {
     Point origin = position_;
     if (ignoreAnchorForPosition_) origin += anchorPointInPoints_;
-    AffineTransform t = AffineTransform::translation(origin.x, origin.y);
-    if (rotation_ != 0) t = t.concat(AffineTransform::rotation(rotation_));
-    if (skewX_ != 0 || skewY_ != 0) {
-        const float k = std::numbers::pi_v<float> / 180.0f;
-        t = t.concat(AffineTransform{1, std::tan(skewY_ * k), std::tan(skewX_ * k), 1, 0, 0});
+    // translate(origin) * rotate * skew * scale * additional * translate(-anchor), in closed form
+    // where it can be: this runs for every node every frame.
+    float c = 1, s = 0;
+    if (rotation_ != 0) {
+        float r = -rotation_ * std::numbers::pi_v<float> / 180.0f;
+        c = std::cos(r);
+        s = std::sin(r);
     }
-    if (scaleX_ != 1 || scaleY_ != 1) t = t.concat(AffineTransform::scale(scaleX_, scaleY_));
-    if (hasAdditional_) t = t.concat(additional_);
-    if (anchorPointInPoints_.x != 0 || anchorPointInPoints_.y != 0)
-        t = t.concat(AffineTransform::translation(-anchorPointInPoints_.x, -anchorPointInPoints_.y));
+    AffineTransform t{c * scaleX_, s * scaleX_, -s * scaleY_, c * scaleY_, origin.x, origin.y};
+    if (skewX_ != 0 || skewY_ != 0 || hasAdditional_) {
+        const float k = std::numbers::pi_v<float> / 180.0f;
+        t = AffineTransform::translation(origin.x, origin.y).concat(AffineTransform{c, s, -s, c, 0, 0});
+        if (skewX_ != 0 || skewY_ != 0)
+            t = t.concat(AffineTransform{1, std::tan(skewY_ * k), std::tan(skewX_ * k), 1, 0, 0});
+        t = t.concat(AffineTransform::scale(scaleX_, scaleY_));
+        if (hasAdditional_) t = t.concat(additional_);
+    }
+    const float ax = anchorPointInPoints_.x, ay = anchorPointInPoints_.y;
+    t.tx -= t.a * ax + t.c * ay;
+    t.ty -= t.b * ax + t.d * ay;
     return t;
 }
 

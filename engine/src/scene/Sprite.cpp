@@ -113,6 +113,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame)
 void Sprite::setTexture(Texture2D* texture)
 {
     if (texture == texture_) return;
+    quadDirty_ = true;
     if (texture) texture->retain();
     safeRelease(texture_);
     texture_ = texture;
@@ -124,6 +125,7 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
     rectRotated_ = rotated;
     Size content = (untrimmedSize.width > 0 || untrimmedSize.height > 0) ? untrimmedSize : rect.size;
     frameOffset_ = Point();
+    quadDirty_ = true;
     setContentSize(content);
 }
 
@@ -133,6 +135,7 @@ void Sprite::setDisplayFrame(SpriteFrame* frame)
     setTexture(frame->getTexture());
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
     frameOffset_ = frame->getOffset();
+    quadDirty_ = true;
 }
 
 bool Sprite::isFrameDisplayed(SpriteFrame* frame) const
@@ -145,13 +148,33 @@ SpriteFrame* Sprite::displayFrame() const
     return SpriteFrame::create(texture_, rect_, rectRotated_, frameOffset_, contentSize_);
 }
 
-Quad Sprite::makeQuad(const AffineTransform& world, const Color4B& color) const
+void Sprite::setFlipX(bool f)
+{
+    flipX_ = f;
+    quadDirty_ = true;
+}
+
+void Sprite::setFlipY(bool f)
+{
+    flipY_ = f;
+    quadDirty_ = true;
+}
+
+void Sprite::setContentSize(const Size& s)
+{
+    Node::setContentSize(s);
+    quadDirty_ = true;
+}
+
+void Sprite::updateLocalQuad() const
 {
     float w = rect_.size.width, h = rect_.size.height;
     float ox = flipX_ ? -frameOffset_.x : frameOffset_.x;
     float oy = flipY_ ? -frameOffset_.y : frameOffset_.y;
-    float x0 = (contentSize_.width - w) / 2 + ox, y0 = (contentSize_.height - h) / 2 + oy;
-    float x1 = x0 + w, y1 = y0 + h;
+    x0_ = (contentSize_.width - w) / 2 + ox;
+    y0_ = (contentSize_.height - h) / 2 + oy;
+    x1_ = x0_ + w;
+    y1_ = y0_ + h;
 
     float tw = texture_ ? float(texture_->getPixelsWide()) : 1, th = texture_ ? float(texture_->getPixelsHigh()) : 1;
     float sw = rectRotated_ ? h : w, sh = rectRotated_ ? w : h;
@@ -159,7 +182,8 @@ Quad Sprite::makeQuad(const AffineTransform& world, const Color4B& color) const
     float top = rect_.origin.y / th, bottom = (rect_.origin.y + sh) / th;
 
     // Texture corners for bottom-left, bottom-right, top-left, top-right of the shown image.
-    float u[4], v[4];
+    float* u = u_;
+    float* v = v_;
     if (rectRotated_) {
         u[0] = left, v[0] = top, u[1] = left, v[1] = bottom, u[2] = right, v[2] = top, u[3] = right, v[3] = bottom;
     } else {
@@ -173,11 +197,16 @@ Quad Sprite::makeQuad(const AffineTransform& world, const Color4B& color) const
         std::swap(u[0], u[2]), std::swap(v[0], v[2]);
         std::swap(u[1], u[3]), std::swap(v[1], v[3]);
     }
+    quadDirty_ = false;
+}
 
+Quad Sprite::makeQuad(const AffineTransform& world, const Color4B& color) const
+{
+    if (quadDirty_) updateLocalQuad();
     auto vert = [&](float x, float y, int i) {
-        return Vertex{world.a * x + world.c * y + world.tx, world.b * x + world.d * y + world.ty, color, u[i], v[i]};
+        return Vertex{world.a * x + world.c * y + world.tx, world.b * x + world.d * y + world.ty, color, u_[i], v_[i]};
     };
-    return Quad{vert(x0, y0, 0), vert(x1, y0, 1), vert(x0, y1, 2), vert(x1, y1, 3)};
+    return Quad{vert(x0_, y0_, 0), vert(x1_, y0_, 1), vert(x0_, y1_, 2), vert(x1_, y1_, 3)};
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& world)

@@ -41,13 +41,14 @@ public:
     bool isFrameDisplayed(SpriteFrame* frame) const;
     SpriteFrame* displayFrame() const;
 
-    void setFlipX(bool f) { flipX_ = f; }
-    void setFlipY(bool f) { flipY_ = f; }
+    void setFlipX(bool f);
+    void setFlipY(bool f);
     bool isFlipX() const { return flipX_; }
     bool isFlipY() const { return flipY_; }
     void setBlendMode(BlendMode b) { blend_ = b; }
     BlendMode getBlendMode() const { return blend_; }
 
+    void setContentSize(const Size& s) override;
     void draw(Renderer& renderer, const AffineTransform& world) override;
     /// The quad this sprite would draw with the given world transform and colour.
     Quad makeQuad(const AffineTransform& world, const Color4B& color) const;
@@ -59,6 +60,13 @@ protected:
     Point frameOffset_;           // trim offset: where the drawn rect sits in the content
     bool flipX_ = false, flipY_ = false;
     BlendMode blend_ = BlendMode::Alpha;
+
+private:
+    // Corners in node space and texture coordinates, rebuilt when the rect, flips or size change.
+    void updateLocalQuad() const;
+    mutable bool quadDirty_ = true;
+    mutable float x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
+    mutable float u_[4] = {}, v_[4] = {};
 };
 
 } // namespace engine
