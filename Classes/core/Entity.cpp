@@ -1,0 +1,3 @@
+#include "core/Entity.h"
+
+VorlakObjectManager* Entity::objectManager = nullptr;
