@@ -18,6 +18,7 @@ enum class Phase { Began, Moved, Ended, Cancelled };
 struct TouchDispatcher::Impl {
     struct Handler {
         TouchDelegate* delegate = nullptr;
+        Ref* owner = nullptr;  // not retained: registered delegates are alive; held while dispatching
         TargetedTouchDelegate* targeted = nullptr;
         StandardTouchDelegate* standard = nullptr;
         int priority = 0;
@@ -47,7 +48,9 @@ struct TouchDispatcher::Impl {
             pendingAdds.push_back(std::move(h));
             return;
         }
-        insert(h->targeted ? targeted : standard, std::move(h));
+        // Pick the list before moving: argument evaluation order is unspecified.
+        auto& list = h->targeted ? targeted : standard;
+        insert(list, std::move(h));
     }
 
     bool known(TouchDelegate* d) const
@@ -75,16 +78,22 @@ struct TouchDispatcher::Impl {
         ++dispatching;
         auto targetedNow = targeted;
         auto standardNow = standard;
+        // Every owner lives until the dispatch ends, even one removed (and dropped by its parent) on the way.
+        std::vector<RefPtr<Ref>> owners;
+        owners.reserve(targetedNow.size() + standardNow.size());
+        for (auto* list : {&targetedNow, &standardNow})
+            for (auto& h : *list)
+                if (!h->removed) owners.emplace_back(h->owner);
         std::vector<Touch*> unswallowed;
         for (Touch* touch : set) {
             bool swallowed = false;
+            int id = touch->getID();
             for (auto& h : targetedNow) {
                 if (h->removed) continue;
-                RefPtr<Ref> hold(h->delegate->getTouchOwner());
-                int id = touch->getID();
                 if (phase == Phase::Began) {
-                    if (h->targeted->onTouchBegan(touch) && !h->removed) {
-                        h->claimed.insert(id);
+                    if (h->targeted->onTouchBegan(touch)) {
+                        // A claimer that removed itself inside began still hides the touch if it swallows.
+                        if (!h->removed) h->claimed.insert(id);
                         if (h->swallows) swallowed = true;
                     }
                 } else if (h->claimed.count(id)) {
@@ -104,7 +113,6 @@ struct TouchDispatcher::Impl {
         if (!unswallowed.empty()) {
             for (auto& h : standardNow) {
                 if (h->removed) continue;
-                RefPtr<Ref> hold(h->delegate->getTouchOwner());
                 switch (phase) {
                 case Phase::Began: h->standard->onTouchesBegan(unswallowed); break;
                 case Phase::Moved: h->standard->onTouchesMoved(unswallowed); break;
@@ -115,6 +123,13 @@ struct TouchDispatcher::Impl {
         }
         --dispatching;
         settle();
+    }
+
+    /// A new finger with an id seen before: no handler may still think it owns that id.
+    void forgetClaims(int id)
+    {
+        for (auto* list : {&targeted, &pendingAdds})
+            for (auto& h : *list) h->claimed.erase(id);
     }
 
     void finish(const std::vector<TouchPoint>& points, Phase phase)
@@ -141,6 +156,7 @@ void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int p
     if (!delegate || impl_->known(delegate)) return;
     auto h = std::make_shared<Impl::Handler>();
     h->delegate = delegate;
+    h->owner = delegate->getTouchOwner();
     h->targeted = delegate;
     h->priority = priority;
     h->swallows = swallowsTouches;
@@ -152,6 +168,7 @@ void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int p
     if (!delegate || impl_->known(delegate)) return;
     auto h = std::make_shared<Impl::Handler>();
     h->delegate = delegate;
+    h->owner = delegate->getTouchOwner();
     h->standard = delegate;
     h->priority = priority;
     impl_->add(std::move(h));
@@ -176,11 +193,14 @@ void TouchDispatcher::removeAllDelegates()
 void TouchDispatcher::touchesBegan(const std::vector<TouchPoint>& points)
 {
     if (!dispatchEvents_ || Director::getInstance()->isInTransition()) return;
+    std::vector<RefPtr<Touch>> held;
     std::vector<Touch*> set;
     for (const TouchPoint& p : points) {
         if (impl_->touches.count(p.id)) continue;
         Touch* t = Touch::create(p.id, p.location);
         impl_->touches[p.id] = t;
+        impl_->forgetClaims(p.id);
+        held.emplace_back(t);
         set.push_back(t);
     }
     if (!set.empty()) impl_->dispatch(Phase::Began, set);
@@ -189,11 +209,13 @@ void TouchDispatcher::touchesBegan(const std::vector<TouchPoint>& points)
 void TouchDispatcher::touchesMoved(const std::vector<TouchPoint>& points)
 {
     if (!dispatchEvents_) return;
+    std::vector<RefPtr<Touch>> held;
     std::vector<Touch*> set;
     for (const TouchPoint& p : points) {
         auto it = impl_->touches.find(p.id);
         if (it == impl_->touches.end()) continue;
         it->second->moveTo(p.location);
+        held.push_back(it->second);
         set.push_back(it->second.get());
     }
     if (!set.empty()) impl_->dispatch(Phase::Moved, set);
@@ -201,13 +223,13 @@ void TouchDispatcher::touchesMoved(const std::vector<TouchPoint>& points)
 
 void TouchDispatcher::touchesEnded(const std::vector<TouchPoint>& points)
 {
-    if (!dispatchEvents_) return;
-    impl_->finish(points, Phase::Ended);
+    // With events off the finger is still lifted: claimers hear a cancel, so nothing stays pressed
+    // and the id is free for the next touch.
+    impl_->finish(points, dispatchEvents_ ? Phase::Ended : Phase::Cancelled);
 }
 
 void TouchDispatcher::touchesCancelled(const std::vector<TouchPoint>& points)
 {
-    if (!dispatchEvents_) return;
     impl_->finish(points, Phase::Cancelled);
 }
 

@@ -1,0 +1,35 @@
+#include "engine/actions/RotateTo.h"
+
+#include "engine/scene/Node.h"
+
+#include <cmath>
+
+namespace engine {
+
+RotateTo* RotateTo::create(float duration, float angle)
+{
+    auto* a = new RotateTo();
+    a->initWithDuration(duration);
+    a->end_ = angle;
+    a->autorelease();
+    return a;
+}
+
+RotateTo* RotateTo::clone() const { return create(duration_, end_); }
+
+void RotateTo::startWithTarget(Node* target)
+{
+    ActionInterval::startWithTarget(target);
+    start_ = std::fmod(target->getRotation(), 360.0f);
+    float end = std::fmod(end_, 360.0f);
+    delta_ = end - start_;
+    if (delta_ > 180) delta_ -= 360;
+    if (delta_ < -180) delta_ += 360;
+}
+
+void RotateTo::update(float t)
+{
+    if (target_) target_->setRotation(start_ + delta_ * t);
+}
+
+} // namespace engine
