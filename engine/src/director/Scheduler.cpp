@@ -62,7 +62,9 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, uns
 {
     if (!target || !selector) return;
     if (auto existing = findTimer(target, selector, "")) {
+        // Scheduling again retunes the one timer; it never adds a second.
         existing->interval = std::max(0.0f, interval);
+        existing->repeat = repeat;
         return;
     }
     auto t = std::make_shared<Timer>();
@@ -82,6 +84,7 @@ void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const
     if (!target || key.empty() || !callback) return;
     if (auto existing = findTimer(target, nullptr, key)) {
         existing->interval = std::max(0.0f, interval);
+        existing->repeat = repeat;
         existing->callback = std::move(callback);
         return;
     }

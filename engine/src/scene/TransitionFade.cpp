@@ -66,13 +66,18 @@ void TransitionFade::onExit()
 {
     Scene::onExit();
     if (outScene_) outScene_->onExit();
-    inScene_->onEnterTransitionDidFinish();
+    // Cut short (another scene change, shutdown): the incoming scene leaves the stage with it.
+    if (finished_)
+        inScene_->onEnterTransitionDidFinish();
+    else
+        inScene_->onExit();
 }
 
 void TransitionFade::cleanup()
 {
     Scene::cleanup();
     if (outScene_ && sendCleanupToOut_) outScene_->cleanup();
+    if (!finished_) inScene_->cleanup();
 }
 
 void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentTransform)
