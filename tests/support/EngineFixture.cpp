@@ -7,6 +7,7 @@
 #include "engine/director/GLView.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "skeleton/SkeletonCache.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -53,6 +54,7 @@ void EngineFixture::SetUp()
 void EngineFixture::TearDown()
 {
     engine::Director::destroyInstance();
+    skeleton::SkeletonCache::destroyInstance();
     engine::SpriteFrameCache::destroyInstance();
     engine::TextureCache::destroyInstance();
     engine::AutoreleasePool::getInstance()->clear();
