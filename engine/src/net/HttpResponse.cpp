@@ -1,0 +1,9 @@
+#include "engine/net/HttpResponse.h"
+
+namespace engine {
+
+HttpResponse::HttpResponse(HttpRequest* request) : request_(request) {}
+
+HttpResponse::~HttpResponse() = default;
+
+} // namespace engine
