@@ -3,6 +3,7 @@
 #include "Framework/DeviceConfig.h"
 #include "app/FirstScene.h"
 #include "app/TargetDeviceUtils.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/files/FileUtils.h"
@@ -33,9 +34,11 @@ bool GameApplication::applicationDidFinishLaunching()
 void GameApplication::applicationDidEnterBackground()
 {
     Director::getInstance()->pause();
+    AudioEngine::getInstance()->pauseBackgroundMusic();
 }
 
 void GameApplication::applicationWillEnterForeground()
 {
     Director::getInstance()->resume();
+    AudioEngine::getInstance()->resumeBackgroundMusic();
 }

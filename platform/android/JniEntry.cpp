@@ -1,6 +1,6 @@
 // The exported names the Java shell (package com.tamrix.vorlak) binds to.
 
-#include "platform/android/GameEntry.h"
+#include "app/AppEntry.h"
 #include "platform/android/JavaBridge.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Test-only JNI library: the real JNI entry and bridge with a recording game entry, plus natives
 // the JVM test calls to drive the vibration path.
 
-#include "platform/android/GameEntry.h"
+#include "app/AppEntry.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/android/PlatformVibrate.h"
 

@@ -4,6 +4,8 @@
 #include "app/AppEntry.h"
 #include "app/PlatformServices.h"
 #include "app/TXVibrator.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
@@ -77,14 +79,23 @@ TEST_F(StartupTest, SecondInitReloadsWithoutRestarting)
     EXPECT_EQ(Director::getInstance()->getRunningScene(), first);
 }
 
-TEST_F(StartupTest, BackgroundPausesTicksAndForegroundResumes)
+TEST_F(StartupTest, BackgroundPausesTicksAndMusicAndForegroundResumesThem)
 {
+    auto backend = std::make_unique<RecordingAudioBackend>();
+    RecordingAudioBackend* audio = backend.get();
+    AudioEngine::getInstance()->setBackend(std::move(backend));
     vorlakInit(1136, 640);
     Director::getInstance()->stepFrame();
+    AudioEngine::getInstance()->playBackgroundMusic("snd/ost10.mp3", true);
+    audio->clearCalls();
+
     Application::getInstance()->applicationDidEnterBackground();
     EXPECT_TRUE(Director::getInstance()->isPaused());
     Application::getInstance()->applicationWillEnterForeground();
     EXPECT_FALSE(Director::getInstance()->isPaused());
+    // Paused and resumed where it was, never stopped and restarted.
+    EXPECT_EQ(audio->calls(), (std::vector<std::string>{"pauseMusic", "resumeMusic"}));
+    AudioEngine::destroyInstance();
 }
 
 class RecordingServices : public PlatformServices {
