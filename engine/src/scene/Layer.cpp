@@ -30,7 +30,39 @@ void Layer::setTouchEnabled(bool enabled)
 
 void Layer::registerWithTouchDispatcher()
 {
-    Director::getInstance()->getTouchDispatcher()->addStandardDelegate(this, 0);
+    TouchDispatcher* d = Director::getInstance()->getTouchDispatcher();
+    if (touchMode_ == TouchMode::OneByOne)
+        d->addTargetedDelegate(this, touchPriority_, swallowsTouches_);
+    else
+        d->addStandardDelegate(this, touchPriority_);
+}
+
+void Layer::setTouchMode(TouchMode mode)
+{
+    if (touchMode_ == mode) return;
+    touchMode_ = mode;
+    reregister();
+}
+
+void Layer::setTouchPriority(int priority)
+{
+    if (touchPriority_ == priority) return;
+    touchPriority_ = priority;
+    reregister();
+}
+
+void Layer::setSwallowsTouches(bool swallows)
+{
+    if (swallowsTouches_ == swallows) return;
+    swallowsTouches_ = swallows;
+    reregister();
+}
+
+void Layer::reregister()
+{
+    if (!touchEnabled_ || !running_) return;
+    Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
+    registerWithTouchDispatcher();
 }
 
 void Layer::onEnter()
