@@ -1,11 +1,14 @@
 #include "app/AppEntry.h"
 
 #include "app/GameApplication.h"
+#include "engine/Engine.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/cache/TextureCache.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/render/Renderer.h"
+
+#include "skeleton/SkeletonCache.h"
 
 #include <memory>
 
@@ -39,6 +42,7 @@ bool vorlakStarted() { return application() != nullptr; }
 
 void vorlakShutdown()
 {
-    Director::destroyInstance();
+    skeleton::SkeletonCache::destroyInstance();
+    purgeEngine();
     application().reset();
 }

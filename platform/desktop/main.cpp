@@ -4,6 +4,7 @@
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
+#include "engine/input/IMEDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/WindowRenderer.h"
@@ -101,6 +102,8 @@ int runWindow(const Options& o)
         return 2;
     }
     WindowRenderer* r = renderer.get();
+    // Typing reaches the game only while a text field has the keyboard.
+    SDL_StopTextInput();
     int ow = o.width, oh = o.height;
     r->getOutputSize(ow, oh);
     Director* director = Director::getInstance();
@@ -155,6 +158,16 @@ int runWindow(const Options& o)
                     touches->touchesEnded({p});
                 break;
             }
+            case SDL_TEXTINPUT:
+                IMEDispatcher::getInstance()->dispatchInsertText(e.text.text, std::strlen(e.text.text));
+                break;
+            case SDL_KEYDOWN:
+                if (!SDL_IsTextInputActive()) break;
+                if (e.key.keysym.sym == SDLK_BACKSPACE)
+                    IMEDispatcher::getInstance()->dispatchDeleteBackward();
+                else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                    IMEDispatcher::getInstance()->dispatchInsertText("\n", 1);
+                break;
             default: break;
             }
         }

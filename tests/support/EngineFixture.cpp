@@ -1,8 +1,6 @@
 #include "EngineFixture.h"
 
-#include "engine/base/AutoreleasePool.h"
-#include "engine/cache/SpriteFrameCache.h"
-#include "engine/cache/TextureCache.h"
+#include "engine/Engine.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/files/FileUtils.h"
@@ -53,12 +51,8 @@ void EngineFixture::SetUp()
 
 void EngineFixture::TearDown()
 {
-    engine::Director::destroyInstance();
     skeleton::SkeletonCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::AutoreleasePool::getInstance()->clear();
-    engine::FileUtils::destroyInstance();
+    engine::purgeEngine();
     std::error_code ec;
     fs::remove_all(writable_, ec);
 }

@@ -1,5 +1,7 @@
 #include "../input/UiTestFixture.h"
 
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/BMFontConfiguration.h"
 #include "engine/text/LabelBMFont.h"
@@ -236,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BMFontParse, MalformedEntriesAreSkippedTheRestIsKept)
 {
-    BMFontConfiguration* c = BMFontConfiguration::createWithString(
+    RefPtr<BMFontConfiguration> c = BMFontConfiguration::createWithString(
         "common lineHeight=20 base=16 pages=1\n"
         "page id=0 file=\"page.png\"\n"
         "char id=65 x=0 y=0 width=10 height=12 xoffset=1 yoffset=2 xadvance=12 page=0\n"
@@ -253,6 +255,7 @@ TEST(BMFontParse, MalformedEntriesAreSkippedTheRestIsKept)
     EXPECT_EQ(c->kerning('A', 'A'), 2);
     EXPECT_EQ(c->kerning('A', 'B'), 0);
     EXPECT_EQ(c->getPageFiles(), (std::vector<std::string>{"page.png"}));
+    AutoreleasePool::getInstance()->clear();
 }
 
 } // namespace
