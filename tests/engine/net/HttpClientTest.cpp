@@ -4,26 +4,24 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 
+#include "FakeHttpServer.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <map>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -69,171 +67,44 @@ private:
 };
 std::thread::id Recorder::mainThread;
 
-/// A port nothing listens on: bound, then closed again.
-int closedPort()
-{
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
-
-/// A small HTTP/1.1 server on 127.0.0.1, one thread per connection, closing after each reply.
-class LocalServer {
-public:
-    struct Request {
-        std::string method, path, body;
-        std::map<std::string, std::string> headers;  // names in lower case
-    };
-    /// Writes the reply through `send`; returns nothing.
-    using Handler = std::function<void(const Request&, const std::function<bool(const std::string&)>& send)>;
-
-    explicit LocalServer(Handler handler) : handler_(std::move(handler))
-    {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        int on = 1;
-        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd_, 16) != 0) return;
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        acceptor_ = std::thread([this] { acceptLoop(); });
-    }
-    ~LocalServer() { stop(); }
-
-    void stop()
-    {
-        stop_ = true;
-        if (acceptor_.joinable()) acceptor_.join();
-        for (auto& t : connections_) t.join();
-        connections_.clear();
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-    int port() const { return port_; }
-
-private:
-    void acceptLoop()
-    {
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            int c = ::accept(fd_, nullptr, nullptr);
-            if (c >= 0) connections_.emplace_back([this, c] { serve(c); });
-        }
-    }
-
-    void serve(int c)
-    {
-        std::string in;
-        char buf[4096];
-        size_t headEnd;
-        while ((headEnd = in.find("\r\n\r\n")) == std::string::npos) {
-            ssize_t n = ::recv(c, buf, sizeof buf, 0);
-            if (n <= 0) return (void)::close(c);
-            in.append(buf, size_t(n));
-        }
-        Request r;
-        std::string head = in.substr(0, headEnd);
-        size_t lineEnd = head.find("\r\n");
-        std::string first = head.substr(0, lineEnd);
-        r.method = first.substr(0, first.find(' '));
-        r.path = first.substr(r.method.size() + 1, first.rfind(' ') - r.method.size() - 1);
-        for (size_t pos = lineEnd; pos != std::string::npos && pos < head.size();) {
-            size_t next = head.find("\r\n", pos + 2);
-            std::string line = head.substr(pos + 2, next == std::string::npos ? std::string::npos : next - pos - 2);
-            size_t colon = line.find(':');
-            if (colon != std::string::npos) {
-                std::string name = line.substr(0, colon);
-                for (char& ch : name) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-                r.headers[name] = line.substr(line.find_first_not_of(' ', colon + 1));
-            }
-            pos = next;
-        }
-        size_t length = r.headers.count("content-length") ? std::stoul(r.headers["content-length"]) : 0;
-        r.body = in.substr(headEnd + 4);
-        while (r.body.size() < length) {
-            ssize_t n = ::recv(c, buf, sizeof buf, 0);
-            if (n <= 0) break;
-            r.body.append(buf, size_t(n));
-        }
-        handler_(r, [c](const std::string& bytes) {
-            return ::send(c, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
-        });
-        ::close(c);
-    }
-
-    Handler handler_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::thread acceptor_;
-    std::vector<std::thread> connections_;  // touched by the acceptor only, then by stop() after it ended
-};
-
-std::string reply(int status, const std::string& body)
-{
-    return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
-}
-
 class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Recorder::mainThread = std::this_thread::get_id();
-        server_ = std::make_unique<LocalServer>([this](const LocalServer::Request& r, const auto& send) {
-            if (r.path == "/ok") {
-                send(reply(200, "hello"));
-            } else if (r.path == "/missing") {
-                send(reply(404, "not here"));
-            } else if (r.path == "/broken") {
-                send(reply(500, "oops"));
-            } else if (r.path == "/echo") {
-                auto h = r.headers.find("x-game");
-                send(reply(200, r.method + " " + (h == r.headers.end() ? "" : h->second) + " " + r.body));
-            } else if (r.path == "/slow") {
-                std::unique_lock<std::mutex> lock(slowMutex_);
-                slowWake_.wait_for(lock, std::chrono::seconds(20), [this] { return releaseSlow_; });
-                send(reply(200, "late"));
-            } else if (r.path == "/big") {
-                send(reply(200, std::string(2 * 1024 * 1024, 'x')));
-            } else if (r.path == "/bigchunked") {
-                // No length up front: only the running count can stop it.
-                if (!send("HTTP/1.1 200 X\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n")) return;
-                std::string piece(64 * 1024, 'y');
-                for (int i = 0; i < 32; ++i)
-                    if (!send("10000\r\n" + piece + "\r\n")) return;
-                send("0\r\n\r\n");
-            } else {
-                send(reply(404, ""));
-            }
+        server_ = std::make_unique<FakeHttpServer>();
+        ASSERT_GT(server_->port(), 0);
+        server_->answer("/ok", 200, "hello");
+        server_->answer("/missing", 404, "not here");
+        server_->answer("/broken", 500, "oops");
+        server_->handle("/echo", [](const httplib::Request& r, httplib::Response& res) {
+            res.set_content(r.method + " " + r.get_header_value("X-Game") + " " + r.body, "text/plain");
         });
-        port_ = server_->port();
-        ASSERT_GT(port_, 0);
+        // Far longer than any client time-out; stop() cuts it short.
+        server_->answerSlowly("/slow", 20000, 200, "late");
+        server_->answer("/big", 200, std::string(2 * 1024 * 1024, 'x'));
+        server_->handle("/bigchunked", [](const httplib::Request&, httplib::Response& res) {
+            // No length up front: only the running count can stop it.
+            res.set_chunked_content_provider("text/plain", [sent = 0](size_t, httplib::DataSink& sink) mutable {
+                if (sent == 32) {
+                    sink.done();
+                    return true;
+                }
+                std::string piece(64 * 1024, 'y');
+                ++sent;
+                return sink.write(piece.data(), piece.size());
+            });
+        });
     }
 
     void TearDown() override
     {
         Director::destroyInstance();
         HttpClient::destroyInstance();
-        {
-            std::lock_guard<std::mutex> lock(slowMutex_);
-            releaseSlow_ = true;
-        }
-        slowWake_.notify_all();
         server_->stop();
     }
 
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const { return server_->url(path); }
 
     HttpRequest* request(const std::string& u, const std::string& tag, Recorder* target)
     {
@@ -260,11 +131,7 @@ protected:
         for (int i = 0; i < n; ++i) Director::getInstance()->stepFrame();
     }
 
-    std::unique_ptr<LocalServer> server_;
-    int port_ = 0;
-    std::mutex slowMutex_;
-    std::condition_variable slowWake_;
-    bool releaseSlow_ = false;
+    std::unique_ptr<FakeHttpServer> server_;
 };
 
 TEST_F(HttpClientTest, EachOutcomeIsDeliveredOnceInOrderOnTheMainThread)
@@ -282,7 +149,7 @@ TEST_F(HttpClientTest, EachOutcomeIsDeliveredOnceInOrderOnTheMainThread)
         {"404", url("/missing"), false, 404, "not here", "404"},
         {"500", url("/broken"), false, 500, "oops", "500"},
         {"timeout", url("/slow"), false, -1, "", "imed out"},
-        {"closed", "http://127.0.0.1:" + std::to_string(closedPort()) + "/ok", false, 0, "", "onnect"},
+        {"closed", "http://127.0.0.1:" + std::to_string(FakeHttpServer::closedPort()) + "/ok", false, 0, "", "onnect"},
         {"oversize", url("/big"), false, -1, "", "larger than 1048576 bytes"},
         {"oversize-chunked", url("/bigchunked"), false, -1, "", "larger than 1048576 bytes"},
         {"bad-scheme", "file:///etc/passwd", false, 0, "", ""},
@@ -331,6 +198,12 @@ TEST_F(HttpClientTest, PostSendsHeadersAndBinaryBodyToAFunctionCallback)
     HttpClient::getInstance()->send(r);
     ASSERT_TRUE(pumpUntil([&] { return !bodies.empty(); }));
     EXPECT_EQ(bodies, std::vector<std::string>{std::string("POST vorlak {}\0z", 16)});
+    const auto got = server_->requests();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].method, "POST");
+    EXPECT_EQ(got[0].path, "/echo");
+    EXPECT_EQ(got[0].header("x-game"), "vorlak");
+    EXPECT_EQ(got[0].body, std::string(payload, sizeof payload));
 }
 
 TEST_F(HttpClientTest, RequestAndTargetLiveUntilTheirResponseAndAreReleasedAfter)
@@ -419,7 +292,7 @@ TEST_F(HttpClientTest, HttpsRefusesAnUntrustedCertificate)
         GTEST_SKIP() << "no openssl tool to make a certificate";
     }
     // A TLS server with a self-signed certificate, run by the openssl tool.
-    int port = closedPort();
+    int port = FakeHttpServer::closedPort();
     std::string accept = "127.0.0.1:" + std::to_string(port);
     std::vector<std::string> args = {"openssl", "s_server", "-quiet", "-www", "-accept", accept, "-cert", cert, "-key", key};
     std::vector<char*> argv;
