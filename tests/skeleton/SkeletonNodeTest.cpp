@@ -97,6 +97,7 @@ TEST_F(SkeletonNodeTest, CreatesThroughSearchPathsAndCachesEachPair)
 
 TEST_F(SkeletonNodeTest, MissingOrBrokenFilesGiveNull)
 {
+    allowMissingFiles();
     dir.write("skel/broken.json", "{ \"bones\": [ ");
     dir.write("skel/broken.atlas", "nonsense\n");
     struct Case {
@@ -123,6 +124,7 @@ TEST_F(SkeletonNodeTest, MissingOrBrokenFilesGiveNull)
 
 TEST_F(SkeletonNodeTest, MissingPageImageDrawsThePlaceholder)
 {
+    allowMissingFiles();
     dir.write("skel/nopng.atlas", "page id=0 file=\"gone.png\" width=128 height=64\n"
                                   "region name=\"torso\" page=0 x=0 y=0 width=20 height=40\n");
     testing::internal::CaptureStderr();

@@ -51,6 +51,9 @@ void EngineFixture::SetUp()
 
 void EngineFixture::TearDown()
 {
+    if (!allowMisses_)
+        for (const std::string& miss : engine::FileUtils::getInstance()->getMissedFiles())
+            ADD_FAILURE() << "file asked for and not found: " << miss;
     skeleton::SkeletonCache::destroyInstance();
     engine::purgeEngine();
     std::error_code ec;

@@ -15,9 +15,13 @@ protected:
     void runEmptyScene();
     void stepFrames(int n);
     const std::string& writableDir() const { return writable_; }
+    /// A test that asks for missing files on purpose says so; any other miss fails the test,
+    /// since it is a file the game would not find.
+    void allowMissingFiles() { allowMisses_ = true; }
 
 private:
     std::string writable_;
+    bool allowMisses_ = false;
 };
 
 /// A fresh temporary folder, removed with the object.

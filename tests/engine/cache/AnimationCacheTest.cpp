@@ -83,6 +83,7 @@ TEST_F(AnimationCacheTest, ListLoadsItsSheetAndIsFoundByLastPathComponent)
 
 TEST_F(AnimationCacheTest, DefaultsAndBrokenLists)
 {
+    allowMissingFiles();
     writeAnimation("fx/plain.plist", "plain", {"boom_1"}, "<key>loops</key><integer>0</integer>");
     writeAnimation("fx/empty.plist", "empty", {"nope_1", "nope_2"}, "");
     dir.write("broken.plist", "<plist><dict><key>animations</key></dict></plist>");

@@ -135,6 +135,7 @@ TEST_F(SpriteSheetTest, BatchNodeSharesThePageTextureAndRefusesOtherImages)
 
 TEST_F(SpriteSheetTest, MissingPageImageGivesAPlaceholderBatch)
 {
+    allowMissingFiles();
     SpriteBatchNode* batch = SpriteBatchNode::create("no_such_page.png");
     ASSERT_NE(batch, nullptr);
     EXPECT_TRUE(batch->getTexture()->isPlaceholder());
@@ -144,6 +145,7 @@ TEST_F(SpriteSheetTest, MissingPageImageGivesAPlaceholderBatch)
 
 TEST_F(SpriteSheetTest, BrokenSheetsAddNoFrames)
 {
+    allowMissingFiles();
     writePng("page.png", 64, 32);
     const std::string good = frameXml("ok", 0, 0, 8, 8);
     struct Case {

@@ -56,6 +56,7 @@ protected:
 
 TEST_F(TextureCacheAsyncTest, EveryRequestCompletesOnceOnTheMainThread)
 {
+    allowMissingFiles();
     const std::string good = writePng("a.png", 8, 8);
     const std::string cached = writePng("b.png", 4, 4);
     dir.write("broken.png", "not a png at all");
@@ -96,6 +97,7 @@ TEST_F(TextureCacheAsyncTest, EveryRequestCompletesOnceOnTheMainThread)
 
 TEST_F(TextureCacheAsyncTest, TargetIsRetainedUntilItsSelectorRuns)
 {
+    allowMissingFiles();
     const std::string good = writePng("a.png", 8, 8);
     Receiver* r = Receiver::create();
     r->retain();

@@ -75,6 +75,7 @@ protected:
 
 TEST_F(FileLookupTest, SearchPathsInOrderThenTheRoot)
 {
+    allowMissingFiles();
     std::string absolute = outside.write("abs/only.txt", "abs");
     files->setSearchPaths({"hd", "sd", outside.path() + "/abs"});
     struct Case {
@@ -102,6 +103,7 @@ TEST_F(FileLookupTest, SearchPathsInOrderThenTheRoot)
 
 TEST_F(FileLookupTest, AbsolutePathsComeBackUnchangedAndMissesAreCounted)
 {
+    allowMissingFiles();
     std::string absolute = outside.write("x.txt", "x");
     EXPECT_EQ(files->fullPathForFilename(absolute), absolute);
     EXPECT_EQ(files->getMissCount(), 0u);

@@ -244,6 +244,7 @@ TEST_F(ParticleSystemTest, AutoRemoveOnFinish)
 
 TEST_F(ParticleSystemTest, BrokenFilesMakeNoSystem)
 {
+    allowMissingFiles();
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"not a plist", "garbage"},
         {"no maxParticles", plist(real("life", 1))},

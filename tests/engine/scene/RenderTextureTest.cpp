@@ -111,6 +111,7 @@ TEST_F(RenderTextureTest, DrawNodeLinesHaveTheirWidth)
 
 TEST_F(RenderTextureTest, NineSliceKeepsItsCorners)
 {
+    allowMissingFiles();
     Scale9Sprite* s = Scale9Sprite::create(writePng("badge.png", 12, 8), Rect(5, 3, 2, 2));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->getOriginalSize(), Size(12, 8));

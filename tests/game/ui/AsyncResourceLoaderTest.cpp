@@ -101,6 +101,7 @@ protected:
 
 TEST_F(AsyncResourceLoaderTest, CallsBackOnceAfterTheImagesAndThreeSeconds)
 {
+    allowMissingFiles();
     struct Case {
         const char* name;
         std::vector<std::string> images;
@@ -149,6 +150,7 @@ TEST_F(AsyncResourceLoaderTest, ImagesStillLoadingHoldTheCallbackPastThreeSecond
 
 TEST_F(AsyncResourceLoaderTest, OwnerGoneBeforeTheCallbackIsNeverCalled)
 {
+    allowMissingFiles();
     // Removed with clean-up: the loader goes with it.
     {
         Owner* o = onStage();

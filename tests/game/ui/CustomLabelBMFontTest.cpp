@@ -113,6 +113,7 @@ TEST_F(LabelTest, TheThreeSettersAndNullText)
 
 TEST_F(LabelTest, FactoriesAndAMissingFont)
 {
+    allowMissingFiles();
     CustomLabelBMFont* a = CustomLabelBMFont::create("12", font.c_str(), 30, TextAlignment::Center, Point());
     EXPECT_EQ(a->getAlignment(), TextAlignment::Center);
     EXPECT_FLOAT_EQ(a->getWidth(), 30);
