@@ -120,7 +120,7 @@ void LabelBMFont::setLineBreakWithoutSpace(bool on)
 
 void LabelBMFont::hideGlyphs()
 {
-    for (Sprite* g : glyphs_)
+    for (const RefPtr<Sprite>& g : glyphs_)
         if (g) g->setVisible(false);
 }
 
@@ -139,7 +139,7 @@ void LabelBMFont::layoutGlyphs(int spacingReduction)
     for (char16_t c : string_)
         if (c == u'\n') ++lines;
     const float totalHeight = lineHeight * float(lines);
-    if (glyphs_.size() < n) glyphs_.resize(n, nullptr);
+    if (glyphs_.size() < n) glyphs_.resize(n);
 
     float pen = 0, longest = 0;
     int line = 0;
@@ -163,12 +163,12 @@ void LabelBMFont::layoutGlyphs(int spacingReduction)
         const BMFontConfiguration::Glyph* g = config_->glyph(cp);
         if (!g) continue;  // characters the font lacks are left out
         if (havePrev) pen += float(config_->kerning(prev, cp));
-        Sprite*& sprite = glyphs_[i];
+        RefPtr<Sprite>& sprite = glyphs_[i];
         Texture2D* page = pages_[size_t(g->page)].get();
         Rect rect(g->rect.origin + imageOffset_, g->rect.size);
         if (!sprite || sprite->getParent() != this) {
             sprite = Sprite::createWithTexture(page, rect);
-            addChild(sprite, 0, int(i));
+            addChild(sprite.get(), 0, int(i));
         } else {
             sprite->setTexture(page);
             sprite->setTextureRect(rect);
@@ -272,21 +272,21 @@ void LabelBMFont::alignLines()
 void LabelBMFont::setColor(const Color3B& c)
 {
     Node::setColor(c);
-    for (Sprite* g : glyphs_)
+    for (const RefPtr<Sprite>& g : glyphs_)
         if (g) g->setColor(c);
 }
 
 void LabelBMFont::setOpacity(uint8_t o)
 {
     Node::setOpacity(o);
-    for (Sprite* g : glyphs_)
+    for (const RefPtr<Sprite>& g : glyphs_)
         if (g) g->setOpacity(o);
 }
 
 Sprite* LabelBMFont::glyphAt(size_t index) const
 {
     if (index >= string_.size() || index >= places_.size() || !places_[index].glyph) return nullptr;
-    return glyphs_[index];
+    return glyphs_[index].get();
 }
 
 } // namespace engine

@@ -156,6 +156,18 @@ TEST_F(LabelBMFontTest, ShorterTextHidesTheGlyphsItNoLongerUses)
     EXPECT_EQ(label->getContentSize().width, 0);
 }
 
+TEST_F(LabelBMFontTest, GlyphsRemovedByOthersAreRebuiltNotTouched)
+{
+    RefPtr<LabelBMFont> label(LabelBMFont::create("AV", path("plain.fnt")));
+    label->removeAllChildren();
+    AutoreleasePool::getInstance()->clear();  // the removed glyphs would be gone now
+    label->setColor(Color3B(1, 2, 3));
+    label->setString("VA");
+    ASSERT_EQ(label->getChildrenCount(), 2u);
+    EXPECT_EQ(lefts(label.get()), (std::vector<float>{0, 12}));
+    EXPECT_EQ(label->glyphAt(1)->getColor(), Color3B(1, 2, 3));
+}
+
 /// A label with letter spacing, built only on the virtual hooks a subclass gets.
 class Spaced : public LabelBMFont {
 public:

@@ -3,6 +3,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/BMFontConfiguration.h"
 #include "engine/text/TextAlignment.h"
 
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace engine {
-
-class Sprite;
 
 /// Text drawn from a bitmap font: one glyph sprite per character, children tagged by character index.
 /// Layout: the pair's kerning moves the pen, the glyph sits at the pen plus its xoffset, then the pen
@@ -88,7 +87,8 @@ protected:
     std::string fntFile_;
     std::u16string initialString_;
     std::u16string string_;
-    std::vector<Sprite*> glyphs_;  // children; null where no glyph was ever needed
+    // Children, held here too: a glyph someone else removed must not leave a dangling pointer.
+    std::vector<RefPtr<Sprite>> glyphs_;  // null where no glyph was ever needed
     std::vector<CharPlace> places_;
     float width_ = kAutomaticWidth;
     TextAlignment alignment_ = TextAlignment::Left;
