@@ -1,3 +1,5 @@
+#include "BenchRatio.h"
+
 #include "engine/cache/TextureCache.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
@@ -59,6 +61,7 @@ static void label_bmfont_set_string(benchmark::State& state)
     if (!labels.front()->getConfiguration()) state.SkipWithError("bench font did not load");
     unsigned frame = 0;
     char text[16];
+    auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         for (size_t i = 0; i < labels.size(); ++i) {
             std::snprintf(text, sizeof text, "%08u", (frame * 7919u + unsigned(i) * 104729u) % 100000000u);
@@ -68,6 +71,8 @@ static void label_bmfont_set_string(benchmark::State& state)
         ++frame;
     }
     state.SetItemsProcessed(state.iterations() * int64_t(labels.size()));
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (state.iterations() > 0) reportFrameShare(state, seconds / double(state.iterations()));
     Director::destroyInstance();
     BMFontConfiguration::purgeCache();
     TextureCache::destroyInstance();

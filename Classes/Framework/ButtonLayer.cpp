@@ -7,6 +7,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
@@ -76,11 +77,14 @@ void ButtonLayer::changeBtnChildNode(Node* childForNormal, Node* childForSelecte
 {
     ButtonLayerBtn* btn = getBtn(id);
     if (!btn) return;
+    // Held across the removal: the node given may be the very child it replaces.
     if (childForNormal) {
+        RefPtr<Node> keep(childForNormal);
         btn->normalSprite->removeChildByTag(childForNormal->getTag(), true);
         btn->normalSprite->addChild(childForNormal);
     }
     if (childForSelected) {
+        RefPtr<Node> keep(childForSelected);
         btn->selectedSprite->removeChildByTag(childForSelected->getTag(), true);
         btn->selectedSprite->addChild(childForSelected);
     }
@@ -138,10 +142,12 @@ void ButtonLayer::runFlipAction(int id, const char* name)
     ButtonLayerBtn* btn = getBtn(id);
     if (!btn) return;
     // The boxed id belongs to the callback action, which keeps it until it is destroyed.
-    btn->normalSprite->runAction(Sequence::create(
+    Action* flip = Sequence::create(
         OrbitCamera::create(0.5f, 1, 0, 0, 90, 0, 0),
         CallFuncO::create(this, callfuncO_selector(ButtonLayer::flipNormal), Integer::create(id)),
-        OrbitCamera::create(0.5f, 1, 0, 270, 90, 0, 0)));
+        OrbitCamera::create(0.5f, 1, 0, 270, 90, 0, 0));
+    flip->setTag(kFlipActionTag);
+    btn->normalSprite->runAction(flip);
 }
 
 void ButtonLayer::selectingAction(ButtonLayerBtn* btn, bool pressed)
@@ -175,6 +181,8 @@ bool ButtonLayer::handleTouchBegin(Touch* touch)
     const Point p = touch->getLocation();
     for (auto& [id, btn] : buttons) {
         if (!btn->normalSprite->isVisible()) continue;
+        // A press would stop the flip before flipNormal, losing what the flip hands out.
+        if (btn->normalSprite->getActionByTag(kFlipActionTag)) continue;
         if (!inside(*btn, p, btn->spreadRate)) continue;
         pressing = true;
         pressedId = id;

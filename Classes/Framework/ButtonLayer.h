@@ -43,7 +43,10 @@ public:
     void ButtonVisible(bool visible);
     /// Removes every button and ends a press in progress.
     void removeBtnAll();
+    /// Tag of the flip action on a button's normal sprite.
+    static constexpr int kFlipActionTag = 0x464C;
     /// Turns the card edge-on, calls flipNormal with the id, then turns the new face into view.
+    /// The button cannot be pressed until the flip ends.
     void runFlipAction(int id, const char* name);
     void selectingAction(ButtonLayerBtn* btn, bool pressed);
 

@@ -153,10 +153,13 @@ TEST_F(ButtonLayerTest, TouchSequencesSelectOnlyCompletedPresses)
         for (const Step& s : c.steps) run(*b, s);
         EXPECT_EQ(b->selected, c.selected);
         EXPECT_EQ(b->isPressing(), c.pressingAfter);
-        if (ButtonLayerBtn* btn = b->getBtn(1); btn && btn->normalSprite->isVisible() != false) {
+        if (ButtonLayerBtn* btn = b->getBtn(1)) {
             // The look follows the press: pressed shows only the selected sprite.
             const bool pressed1 = c.pressingAfter && b->getPressedId() == 1;
             EXPECT_EQ(btn->selectedSprite->isVisible(), pressed1);
+            if (pressed1) {
+                EXPECT_FALSE(btn->normalSprite->isVisible());
+            }
         }
         // End any press left over so the next case starts clean.
         if (b->isPressing()) run(*b, {Kind::Cancelled, 0, kOut});
@@ -273,6 +276,36 @@ TEST_F(ButtonLayerTest, FlipCallsTheHandlerAtTheMidpointWithTheId)
     stepFrames(40);  // past 1.0 s: done, no second call
     EXPECT_EQ(b->flips, std::vector<int>{2});
     EXPECT_EQ(b->getBtn(2)->normalSprite->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ButtonLayerTest, PressDuringAFlipDoesNotStopIt)
+{
+    Buttons* b = make();
+    b->runFlipAction(2, nullptr);
+    stepFrames(10);
+    run(*b, {Kind::Began, 0, kSecond});  // a second tap on the turning card
+    EXPECT_FALSE(b->isPressing());
+    run(*b, {Kind::Ended, 0, kSecond});
+    stepFrames(60);
+    EXPECT_EQ(b->flips, std::vector<int>{2});
+    EXPECT_TRUE(b->selected.empty());
+    // Once the flip is over the card is a button again.
+    run(*b, {Kind::Began, 0, kSecond});
+    run(*b, {Kind::Ended, 0, kSecond});
+    EXPECT_EQ(b->selected, std::vector<int>{2});
+}
+
+TEST_F(ButtonLayerTest, ChangingAChildToItselfKeepsIt)
+{
+    Buttons* b = make();
+    Sprite* n = Sprite::create("dot.png");
+    n->setTag(7);
+    b->addBtnChildNode(n, nullptr, Point(5, 5), 2);
+    stepFrames(1);  // only the button's sprite holds it now
+    b->changeBtnChildNode(n, nullptr, 2);
+    EXPECT_EQ(b->getBtn(2)->normalSprite->getChildByTag(7), n);
+    EXPECT_EQ(n->getPosition(), Point(5, 5));
+    EXPECT_EQ(n->getReferenceCount(), 1u);
 }
 
 TEST_F(ButtonLayerTest, FlipOnALayerClosedMidwayRunsNothingOnFreedMemory)
