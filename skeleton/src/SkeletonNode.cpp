@@ -55,8 +55,21 @@ bool SkeletonNode::initWithData(std::shared_ptr<const SkeletonData> data)
             pageTextures_.emplace_back(tex);
         }
     }
-    schedule(schedule_selector(SkeletonNode::tick));
     return true;
+}
+
+// The timer lives only while on stage: the scheduler retains its targets, so a timer set at creation
+// would keep a node that was never added, or was detached without clean-up, alive for good.
+void SkeletonNode::onEnter()
+{
+    engine::Node::onEnter();
+    schedule(schedule_selector(SkeletonNode::tick));
+}
+
+void SkeletonNode::onExit()
+{
+    unschedule(schedule_selector(SkeletonNode::tick));
+    engine::Node::onExit();
 }
 
 void SkeletonNode::tick(float dt) { advance(dt); }

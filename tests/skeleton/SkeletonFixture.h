@@ -57,13 +57,13 @@ region name="blade2" page=0 x=20 y=4 width=30 height=6
 region name="shield" page=0 x=64 y=0 width=4 height=10 rotated=true
 )";
 
-// Same names; the torso is trimmed and there is no shield region.
 // Every slot empty: no visible region at all.
 inline const char* kBareJson = R"({
   "bones": [ { "name": "root" } ],
   "slots": [ { "name": "s", "bone": "root" } ]
 })";
 
+// Same names; the torso is trimmed and there is no shield region.
 inline const char* kAtlasB = R"(page id=3 file="test_b.png" width=64 height=64
 region name="torso" page=3 x=0 y=0 width=10 height=40 offsetX=5 origWidth=20 origHeight=40
 region name="blade1" page=3 x=10 y=0 width=20 height=4

@@ -168,6 +168,39 @@ TEST_F(SkeletonNodeTest, TimerAdvancesTimeScalePauseAndResume)
     EXPECT_EQ(state->getCurrentName(), "run");
 }
 
+TEST_F(SkeletonNodeTest, OffStageNodeIsNotKeptAliveByItsTimer)
+{
+    runEmptyScene();
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    SkeletonNode* node = SkeletonNode::createWithFile("skel/test_01.json", "skel/test_01.atlas");
+    ASSERT_TRUE(node);
+    node->retain();
+    stepFrames(1);  // drains the creator's reference
+    // Never added: only our reference, so dropping it frees the node.
+    EXPECT_EQ(node->getReferenceCount(), 1u);
+    ASSERT_TRUE(node->setAnimation("run", true));
+    stepFrames(5);
+    EXPECT_FLOAT_EQ(node->getAnimationState()->getTime(), 0);
+
+    scene->addChild(node);
+    stepFrames(5);
+    const float played = node->getAnimationState()->getTime();
+    EXPECT_GT(played, 0);
+    // Detached without clean-up: nothing else holds it and it stands still.
+    node->removeFromParentAndCleanup(false);
+    stepFrames(5);
+    EXPECT_EQ(node->getReferenceCount(), 1u);
+    EXPECT_FLOAT_EQ(node->getAnimationState()->getTime(), played);
+    // Back on stage it continues where it stopped.
+    scene->addChild(node);
+    stepFrames(1);
+    EXPECT_GT(node->getAnimationState()->getTime(), played);
+    node->removeFromParentAndCleanup(true);
+    stepFrames(1);
+    EXPECT_EQ(node->getReferenceCount(), 1u);
+    node->release();
+}
+
 TEST_F(SkeletonNodeTest, AdvanceByZeroAppliesThePoseWithoutMovingTime)
 {
     SkeletonNode* node = makeOnStage();
@@ -281,5 +314,23 @@ TEST_F(SkeletonNodeTest, FadedSlotIsNotDrawnAndDebugBonesAreDrawn)
     EXPECT_EQ(list.commands[0].indexCount, 6u);  // the torso only
     EXPECT_EQ(list.commands[1].texture, nullptr);
     EXPECT_EQ(list.commands[1].indexCount, 18u);  // three bones
+    r.endFrame();
+}
+
+TEST_F(SkeletonNodeTest, NodeTintMultipliesAnimatedSlotColour)
+{
+    SkeletonNode* node = makeOnStage();
+    ASSERT_TRUE(node);
+    node->setAnimation("attack", false);
+    node->advance(0.25f);  // weapon slot at (1, 0.5, 0.5, 0.5), shield hidden
+    node->setColor(engine::Color3B(255, 255, 0));
+    node->setOpacity(128);
+    engine::NullRenderer r;
+    r.beginFrame();
+    node->visit(r, engine::AffineTransform());
+    const engine::DrawList& list = r.getDrawList();
+    ASSERT_EQ(list.vertices.size(), 8u);  // torso, weapon
+    EXPECT_EQ(list.vertices[0].color, engine::Color4B(255, 255, 0, 128));
+    EXPECT_EQ(list.vertices[4].color, engine::Color4B(255, 128, 0, 64));
     r.endFrame();
 }

@@ -16,9 +16,9 @@ namespace skeleton {
 class SkeletonData;
 struct RegionAttachment;
 
-/// An engine node that plays a skeleton: a node timer advances its one animation state every frame,
-/// so pausing the node's scheduler freezes the animation. Draws region attachments as textured quads
-/// tinted by the node's colour and opacity; children draw relative to it.
+/// An engine node that plays a skeleton: while on stage a node timer advances its one animation state
+/// every frame, so pausing the node's scheduler freezes the animation. Draws region attachments as
+/// textured quads tinted by the node's colour and opacity; children draw relative to it.
 class SkeletonNode : public engine::Node {
 public:
     /// Through the search paths; the parsed pair is cached. Null (logged) on a missing or broken file.
@@ -63,6 +63,8 @@ public:
     engine::Rect boundingBox() const override { return getWholeBox(); }
 
     void draw(engine::Renderer& renderer, const engine::AffineTransform& world) override;
+    void onEnter() override;
+    void onExit() override;
 
 protected:
     SkeletonNode() = default;

@@ -216,6 +216,7 @@ TEST_F(MenuTest, TopmostItemWinsWhereItemsOverlap)
 
 TEST_F(MenuTest, ImageItemFromMissingFilesStillWorks)
 {
+    allowMissingFiles();
     int calls = 0;
     auto* image = MenuItemImage::create("no/such/normal.png", "no/such/selected.png", [&](Ref*) { ++calls; });
     ASSERT_NE(image, nullptr);

@@ -3,9 +3,11 @@
 #include "engine/base/RefPtr.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDelegate.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Layer.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,33 +17,56 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-/// A targeted handler that writes "name.phase" for every call and claims when told to.
-class Targeted : public Ref, public TargetedTouchDelegate {
+/// A targeted delegate that writes "name:phase:touch id" for every call (and "name:destroyed");
+/// whether it claims is up to the test.
+class TouchProbe : public Ref, public TargetedTouchDelegate {
 public:
-    Targeted(std::string name, Log& log, bool claims) : name_(std::move(name)), log_(log), claims_(claims) {}
-    ~Targeted() override { log_.push_back(name_ + ".destroyed"); }
+    static TouchProbe* create(Log* log, const std::string& name, bool claims)
+    {
+        auto* p = new TouchProbe();
+        p->log_ = log;
+        p->name_ = name;
+        p->claims_ = claims;
+        p->autorelease();
+        return p;
+    }
+    ~TouchProbe() override { log_->push_back(name_ + ":destroyed"); }
     Ref* getTouchOwner() override { return this; }
     bool onTouchBegan(Touch* t) override
     {
-        log_.push_back(name_ + ".began");
+        note("began", t);
         if (onBegan) onBegan();
         return claims_;
     }
-    void onTouchMoved(Touch* t) override { log_.push_back(name_ + ".moved"); }
-    void onTouchEnded(Touch* t) override { log_.push_back(name_ + ".ended"); }
-    void onTouchCancelled(Touch* t) override { log_.push_back(name_ + ".cancelled"); }
+    void onTouchMoved(Touch* t) override
+    {
+        note("moved", t);
+        if (onMoved) onMoved(t);
+    }
+    void onTouchEnded(Touch* t) override { note("ended", t); }
+    void onTouchCancelled(Touch* t) override { note("cancelled", t); }
     std::function<void()> onBegan;
+    std::function<void(Touch*)> onMoved;
 
 private:
+    TouchProbe() = default;
+    void note(const char* what, Touch* t) { log_->push_back(name_ + ":" + what + ":" + std::to_string(t->getID())); }
+    Log* log_ = nullptr;
     std::string name_;
-    Log& log_;
-    bool claims_;
+    bool claims_ = false;
 };
 
-/// A standard handler that writes "name.phase(n)" with the size of the set.
-class Standard : public Ref, public StandardTouchDelegate {
+/// A standard delegate that writes "name:phase:number of touches in the set".
+class TouchesProbe : public Ref, public StandardTouchDelegate {
 public:
-    Standard(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+    static TouchesProbe* create(Log* log, const std::string& name)
+    {
+        auto* p = new TouchesProbe();
+        p->log_ = log;
+        p->name_ = name;
+        p->autorelease();
+        return p;
+    }
     Ref* getTouchOwner() override { return this; }
     void onTouchesBegan(const std::vector<Touch*>& t) override { note("began", t); }
     void onTouchesMoved(const std::vector<Touch*>& t) override { note("moved", t); }
@@ -49,12 +74,51 @@ public:
     void onTouchesCancelled(const std::vector<Touch*>& t) override { note("cancelled", t); }
 
 private:
-    void note(const char* phase, const std::vector<Touch*>& t)
+    TouchesProbe() = default;
+    void note(const char* what, const std::vector<Touch*>& t)
     {
-        log_.push_back(name_ + "." + phase + "(" + std::to_string(t.size()) + ")");
+        log_->push_back(name_ + ":" + what + ":" + std::to_string(t.size()));
     }
+    Log* log_ = nullptr;
     std::string name_;
-    Log& log_;
+};
+
+class TouchDispatcherTest : public UiTest {
+protected:
+    /// A probe kept alive by the test but not registered.
+    TouchProbe* make(const std::string& name, bool claims)
+    {
+        TouchProbe* p = TouchProbe::create(&log, name, claims);
+        held.emplace_back(p);
+        return p;
+    }
+    TouchProbe* probe(const std::string& name, int priority, bool claims, bool swallows)
+    {
+        TouchProbe* p = make(name, claims);
+        touches()->addTargetedDelegate(p, priority, swallows);
+        return p;
+    }
+    TouchesProbe* standard(const std::string& name)
+    {
+        TouchesProbe* p = TouchesProbe::create(&log, name);
+        held.emplace_back(p);
+        touches()->addStandardDelegate(p, 0);
+        return p;
+    }
+    void tap(int id)
+    {
+        touches()->touchesBegan({{id, Point(5, 5)}});
+        touches()->touchesMoved({{id, Point(6, 5)}});
+        touches()->touchesEnded({{id, Point(6, 5)}});
+    }
+    void TearDown() override
+    {
+        touches()->removeAllDelegates();
+        held.clear();
+        UiTest::TearDown();
+    }
+    Log log;  // outlives every probe: they are freed in TearDown at the latest
+    std::vector<RefPtr<Ref>> held;
 };
 
 struct HandlerSpec {
@@ -70,30 +134,20 @@ struct OrderCase {
     Log expected;                       // began, moved, ended of one touch
 };
 
-class TouchTest : public UiTest {};
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.what; }
 
-class TouchOrderTest : public UiTest, public ::testing::WithParamInterface<OrderCase> {};
+class TouchOrderTest : public TouchDispatcherTest, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(TouchOrderTest, DeliversInOrderToClaimersOnly)
 {
     const OrderCase& c = GetParam();
-    Log log;
-    std::vector<RefPtr<Targeted>> handlers;
-    for (const HandlerSpec& h : c.handlers) {
-        auto* t = new Targeted(h.name, log, h.claims);
-        handlers.emplace_back(t);
-        t->release();
-        touches()->addTargetedDelegate(t, h.priority, h.swallows);
-    }
-    RefPtr<Standard> standard(new Standard("S", log));
-    standard->release();
-    touches()->addStandardDelegate(standard.get(), 0);
+    for (const HandlerSpec& h : c.handlers) probe(h.name, h.priority, h.claims, h.swallows);
+    standard("S");
 
     began(1, Point(10, 10));
     moved(1, Point(12, 10));
     ended(1, Point(14, 10));
     EXPECT_EQ(log, c.expected) << c.what;
-    touches()->removeAllDelegates();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,118 +155,169 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OrderCase{"ascending priority, nobody claims",
                   {{"A", 5, true, false}, {"B", -3, true, false}, {"C", 0, true, false}},
-                  {"B.began", "C.began", "A.began", "S.began(1)", "S.moved(1)", "S.ended(1)"}},
+                  {"B:began:1", "C:began:1", "A:began:1", "S:began:1", "S:moved:1", "S:ended:1"}},
         OrderCase{"equal priority: newest first",
                   {{"A", 0, true, false}, {"B", 0, true, false}, {"C", 0, true, false}},
-                  {"C.began", "B.began", "A.began", "S.began(1)", "S.moved(1)", "S.ended(1)"}},
+                  {"C:began:1", "B:began:1", "A:began:1", "S:began:1", "S:moved:1", "S:ended:1"}},
         OrderCase{"a swallowing claim hides the touch from everyone after",
                   {{"A", -1, true, true}, {"B", 0, true, true}},
-                  {"A.began", "A.moved", "A.ended"}},
+                  {"A:began:1", "A:moved:1", "A:ended:1"}},
         OrderCase{"a claim without swallow passes the touch on (bar at 0, menu at 1)",
                   {{"Bar", 0, false, true}, {"Menu", 1, true, true}},
-                  {"Bar.began", "Menu.began", "Bar.moved", "Menu.moved", "Bar.ended", "Menu.ended"}},
+                  {"Bar:began:1", "Menu:began:1", "Bar:moved:1", "Menu:moved:1", "Bar:ended:1", "Menu:ended:1"}},
         OrderCase{"only claimers hear moved and ended",
                   {{"A", 0, false, false}, {"B", 1, false, true}},
-                  {"A.began", "B.began", "S.began(1)", "B.moved", "S.moved(1)", "B.ended", "S.ended(1)"}}));
+                  {"A:began:1", "B:began:1", "S:began:1", "B:moved:1", "S:moved:1", "B:ended:1", "S:ended:1"}}));
 
-TEST_F(TouchTest, RegistrationDuringDispatchTakesEffectAfterIt)
+TEST_F(TouchDispatcherTest, PrioritiesAscendAndTheNewestOfEqualPriorityGoesFirst)
 {
-    Log log;
-    RefPtr<Targeted> a(new Targeted("A", log, false)), late(new Targeted("Late", log, false));
-    a->release();
-    late->release();
-    a->onBegan = [&] { touches()->addTargetedDelegate(late.get(), -50, true); };
-    touches()->addTargetedDelegate(a.get(), 0, true);
-    began(1, Point(0, 0));
-    EXPECT_EQ(log, (Log{"A.began"}));
-    a->onBegan = nullptr;
-    ended(1, Point(0, 0));
-    log.clear();
-    began(2, Point(0, 0));
-    EXPECT_EQ(log, (Log{"Late.began", "A.began"}));
-    touches()->removeAllDelegates();
+    probe("late", 1, false, false);
+    probe("older", 0, false, false);
+    probe("newer", 0, false, false);
+    probe("early", -5, false, false);
+    touches()->touchesBegan({{1, Point(1, 1)}});
+    EXPECT_EQ(log, (Log{"early:began:1", "newer:began:1", "older:began:1", "late:began:1"}));
 }
 
-TEST_F(TouchTest, RemovedDuringDispatchGetsNothingAndLivesUntilItEnds)
+TEST_F(TouchDispatcherTest, SwallowingClaimStopsTheTouchAndOnlyClaimersGetTheRest)
 {
-    Log log;
-    RefPtr<Targeted> a(new Targeted("A", log, false)), b(new Targeted("B", log, true)), c(new Targeted("C", log, false));
-    a->release();
-    b->release();
-    c->release();
-    Targeted* bRaw = b.get();
-    a->onBegan = [&] {
-        touches()->removeDelegate(bRaw);
-        b.reset();  // the last reference outside the dispatcher
-    };
-    touches()->addTargetedDelegate(a.get(), -1, false);
-    touches()->addTargetedDelegate(bRaw, 0, true);
-    touches()->addTargetedDelegate(c.get(), 1, false);
-    began(1, Point(0, 0));
-    EXPECT_EQ(log, (Log{"A.began", "C.began", "B.destroyed"}));
-    touches()->removeAllDelegates();
+    standard("all");
+    probe("passer", -2, true, false);  // claims but lets it go on
+    probe("skipper", -1, false, true);
+    probe("swallower", 0, true, true);
+    probe("never", 1, true, true);
+    tap(1);
+    EXPECT_EQ(log, (Log{"passer:began:1", "skipper:began:1", "swallower:began:1", "passer:moved:1", "swallower:moved:1",
+                        "passer:ended:1", "swallower:ended:1"}));
 }
 
-TEST_F(TouchTest, CancelGoesToClaimersAndStandardAndEndsTheTouch)
+TEST_F(TouchDispatcherTest, UnswallowedTouchesReachStandardDelegates)
 {
-    Log log;
-    RefPtr<Targeted> a(new Targeted("A", log, true));
-    a->release();
-    RefPtr<Standard> s(new Standard("S", log));
-    s->release();
-    touches()->addTargetedDelegate(a.get(), 0, false);
-    touches()->addStandardDelegate(s.get(), 0);
+    standard("all");
+    probe("passer", 0, true, false);
+    touches()->touchesBegan({{1, Point(1, 1)}, {2, Point(2, 2)}});
+    touches()->touchesEnded({{1, Point(1, 1)}, {2, Point(2, 2)}});
+    EXPECT_EQ(log, (Log{"passer:began:1", "passer:began:2", "all:began:2", "passer:ended:1", "passer:ended:2",
+                        "all:ended:2"}));
+}
+
+TEST_F(TouchDispatcherTest, CancelGoesToTheClaimerAndEndsTheTouch)
+{
+    probe("claimer", 0, true, true);
+    touches()->touchesBegan({{3, Point(1, 1)}});
+    touches()->touchesCancelled({{3, Point(1, 1)}});
+    touches()->touchesEnded({{3, Point(1, 1)}});
+    touches()->touchesMoved({{3, Point(1, 1)}});
+    EXPECT_EQ(log, (Log{"claimer:began:3", "claimer:cancelled:3"}));
+}
+
+TEST_F(TouchDispatcherTest, CancelGoesToClaimersAndStandardAndEndsTheTouch)
+{
+    probe("A", 0, true, false);
+    standard("S");
     touches()->touchesBegan({{1, Point(0, 0)}, {2, Point(5, 5)}});
     touches()->touchesCancelled({{1, Point(0, 0)}, {2, Point(5, 5)}});
     moved(1, Point(3, 3));  // a finished touch is unknown now
-    EXPECT_EQ(log, (Log{"A.began", "A.began", "S.began(2)", "A.cancelled", "A.cancelled", "S.cancelled(2)"}));
-    touches()->removeAllDelegates();
+    EXPECT_EQ(log, (Log{"A:began:1", "A:began:2", "S:began:2", "A:cancelled:1", "A:cancelled:2", "S:cancelled:2"}));
 }
 
-TEST_F(TouchTest, LiftedWhileEventsAreOffTheClaimerIsCancelledAndTheIdIsFreeAgain)
+TEST_F(TouchDispatcherTest, LiftedWhileEventsAreOffTheClaimerIsCancelledAndTheIdIsFreeAgain)
 {
-    Log log;
-    RefPtr<Targeted> a(new Targeted("A", log, true));
-    a->release();
-    touches()->addTargetedDelegate(a.get(), 0, true);
+    probe("A", 0, true, true);
     began(0, Point(0, 0));
     touches()->setDispatchEvents(false);
     ended(0, Point(0, 0));
     touches()->setDispatchEvents(true);
     began(0, Point(1, 1));
     ended(0, Point(1, 1));
-    EXPECT_EQ(log, (Log{"A.began", "A.cancelled", "A.began", "A.ended"}));
-    touches()->removeAllDelegates();
+    EXPECT_EQ(log, (Log{"A:began:0", "A:cancelled:0", "A:began:0", "A:ended:0"}));
 }
 
-TEST_F(TouchTest, TouchCarriesPreviousLocation)
+TEST_F(TouchDispatcherTest, DelegatesAddedDuringADispatchJoinAfterIt)
 {
-    Log log;
-    Point previous, now;
-    struct Probe : Targeted {
-        using Targeted::Targeted;
-        Point* prev = nullptr;
-        Point* cur = nullptr;
-        void onTouchMoved(Touch* t) override
-        {
-            *prev = t->getPreviousLocation();
-            *cur = t->getLocation();
-        }
+    TouchProbe* first = probe("first", 0, false, false);
+    first->onBegan = [this] {
+        if (held.size() == 1) probe("added", -10, false, false);
     };
-    RefPtr<Probe> p(new Probe("P", log, true));
-    p->release();
-    p->prev = &previous;
-    p->cur = &now;
-    touches()->addTargetedDelegate(p.get(), 0, true);
+    touches()->touchesBegan({{1, Point(1, 1)}});
+    EXPECT_EQ(log, (Log{"first:began:1"}));
+    log.clear();
+    touches()->touchesBegan({{2, Point(1, 1)}});
+    EXPECT_EQ(log, (Log{"added:began:2", "first:began:2"}));
+}
+
+TEST_F(TouchDispatcherTest, RegistrationDuringDispatchTakesEffectAfterIt)
+{
+    TouchProbe* a = make("A", false);
+    TouchProbe* late = make("Late", false);
+    a->onBegan = [&] { touches()->addTargetedDelegate(late, -50, true); };
+    touches()->addTargetedDelegate(a, 0, true);
+    began(1, Point(0, 0));
+    EXPECT_EQ(log, (Log{"A:began:1"}));
+    a->onBegan = nullptr;
+    ended(1, Point(0, 0));
+    log.clear();
+    began(2, Point(0, 0));
+    EXPECT_EQ(log, (Log{"Late:began:2", "A:began:2"}));
+}
+
+TEST_F(TouchDispatcherTest, DelegatesRemovedDuringADispatchAreNotCalledAgain)
+{
+    TouchProbe* second = nullptr;
+    TouchProbe* first = probe("first", 0, false, false);
+    second = probe("second", 1, true, true);
+    first->onBegan = [&] {
+        touches()->removeDelegate(second);
+        touches()->removeDelegate(first);
+    };
+    touches()->touchesBegan({{1, Point(1, 1)}});
+    touches()->touchesEnded({{1, Point(1, 1)}});
+    tap(2);
+    EXPECT_EQ(log, (Log{"first:began:1"}));
+}
+
+TEST_F(TouchDispatcherTest, RemovedDuringDispatchGetsNothingAndLivesUntilItEnds)
+{
+    TouchProbe* a = make("A", false);
+    TouchProbe* c = make("C", false);
+    RefPtr<TouchProbe> b(TouchProbe::create(&log, "B", true));
+    step();  // drains the pool, so b is the only reference outside the dispatcher
+    TouchProbe* bRaw = b.get();
+    a->onBegan = [&] {
+        touches()->removeDelegate(bRaw);
+        b.reset();
+    };
+    touches()->addTargetedDelegate(a, -1, false);
+    touches()->addTargetedDelegate(bRaw, 0, true);
+    touches()->addTargetedDelegate(c, 1, false);
+    began(1, Point(0, 0));
+    EXPECT_EQ(log, (Log{"A:began:1", "C:began:1", "B:destroyed"}));
+}
+
+TEST_F(TouchDispatcherTest, AddingTheSameDelegateTwiceKeepsOneRegistration)
+{
+    TouchProbe* p = probe("p", 0, false, false);
+    touches()->addTargetedDelegate(p, 5, true);
+    touches()->touchesBegan({{1, Point(1, 1)}});
+    EXPECT_EQ(log, (Log{"p:began:1"}));
+}
+
+TEST_F(TouchDispatcherTest, TouchCarriesPreviousLocation)
+{
+    Point previous, now;
+    TouchProbe* p = probe("P", 0, true, true);
+    p->onMoved = [&](Touch* t) {
+        previous = t->getPreviousLocation();
+        now = t->getLocation();
+    };
     began(3, Point(10, 20));
     moved(3, Point(15, 25));
     EXPECT_EQ(previous, Point(10, 20));
     EXPECT_EQ(now, Point(15, 25));
     ended(3, Point(15, 25));
-    touches()->removeAllDelegates();
 }
 
-/// A layer that records what it hears.
+/// A layer that records what it hears: the touch id one by one, the set size for all at once.
 class RecordingLayer : public Layer {
 public:
     static RecordingLayer* create(Log* log)
@@ -223,20 +328,22 @@ public:
         l->autorelease();
         return l;
     }
-    bool onTouchBegan(Touch*) override
+    bool onTouchBegan(Touch* t) override
     {
-        log_->push_back("targeted.began");
+        log_->push_back("targeted:began:" + std::to_string(t->getID()));
         return true;
     }
-    void onTouchesBegan(const std::vector<Touch*>& t) override { log_->push_back("standard.began"); }
+    void onTouchesBegan(const std::vector<Touch*>& t) override
+    {
+        log_->push_back("standard:began:" + std::to_string(t.size()));
+    }
 
 private:
     Log* log_ = nullptr;
 };
 
-TEST_F(TouchTest, TouchEnabledLayerRegistersOnEnterAndLeavesOnExit)
+TEST_F(TouchDispatcherTest, TouchEnabledLayerRegistersOnEnterAndLeavesOnExit)
 {
-    Log log;
     RecordingLayer* layer = RecordingLayer::create(&log);
     layer->setTouchEnabled(true);
     began(1, Point(0, 0));
@@ -249,7 +356,7 @@ TEST_F(TouchTest, TouchEnabledLayerRegistersOnEnterAndLeavesOnExit)
     layer->setTouchMode(Layer::TouchMode::OneByOne);
     began(1, Point(0, 0));
     ended(1, Point(0, 0));
-    EXPECT_EQ(log, (Log{"standard.began", "targeted.began"}));
+    EXPECT_EQ(log, (Log{"standard:began:1", "targeted:began:1"}));
 
     log.clear();
     layer->removeFromParent();

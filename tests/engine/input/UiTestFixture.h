@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/cache/TextureCache.h"
+#include "EngineFixture.h"
+
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
-#include "engine/input/IMEDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
-#include "engine/text/BMFontConfiguration.h"
-#include "engine/text/TTFFontCache.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -18,11 +16,13 @@
 #include <string>
 #include <unistd.h>
 
-/// A fresh null-renderer director running an empty scene, a temporary folder, and touch helpers.
-class UiTest : public ::testing::Test {
+/// The engine fixture with an empty running scene, a per-test folder the test writes its own
+/// fonts and images into (also the writable folder), and touch helpers.
+class UiTest : public EngineFixture {
 protected:
     void SetUp() override
     {
+        EngineFixture::SetUp();
         static std::atomic<int> counter{0};
         tmp_ = std::filesystem::temp_directory_path() /
                ("vorlak-ui-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
@@ -35,21 +35,13 @@ protected:
 
     void TearDown() override
     {
-        engine::Director::destroyInstance();
-        engine::BMFontConfiguration::purgeCache();
-        engine::IMEDispatcher::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::TTFFontCache::destroyInstance();
-        engine::FileUtils::destroyInstance();
+        EngineFixture::TearDown();
         std::error_code ec;
         std::filesystem::remove_all(tmp_, ec);
     }
 
     static engine::TouchDispatcher* touches() { return engine::Director::getInstance()->getTouchDispatcher(); }
-    static void step(int frames = 1)
-    {
-        for (int i = 0; i < frames; ++i) engine::Director::getInstance()->stepFrame();
-    }
+    void step(int frames = 1) { stepFrames(frames); }
     static void began(int id, engine::Point p) { touches()->touchesBegan({{id, p}}); }
     static void moved(int id, engine::Point p) { touches()->touchesMoved({{id, p}}); }
     static void ended(int id, engine::Point p) { touches()->touchesEnded({{id, p}}); }

@@ -229,6 +229,7 @@ class BadFontTest : public LabelBMFontTest, public ::testing::WithParamInterface
 
 TEST_P(BadFontTest, GivesAnEmptyLabelThatStillTakesText)
 {
+    allowMissingFiles();
     const BadFontCase& c = GetParam();
     if (!c.text.empty()) write("bad.fnt", c.text);
     LabelBMFont* label = LabelBMFont::create("AV", path("bad.fnt"));

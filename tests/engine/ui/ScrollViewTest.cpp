@@ -90,7 +90,9 @@ TEST_P(ScrollDragTest, OffsetAfterTheDragSettlesWithinTheLimits)
     EXPECT_EQ(o.x, 0) << c.what;
     EXPECT_GE(o.y, view->minContainerOffset().y) << c.what;
     EXPECT_LE(o.y, 0) << c.what;
-    if (!std::isnan(c.expectY)) EXPECT_FLOAT_EQ(o.y, c.expectY) << c.what;
+    if (!std::isnan(c.expectY)) {
+        EXPECT_FLOAT_EQ(o.y, c.expectY) << c.what;
+    }
     EXPECT_GT(counter.scrolls, 0) << c.what;
 }
 

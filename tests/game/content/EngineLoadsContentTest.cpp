@@ -95,6 +95,7 @@ TEST_F(EngineLoadsContentTest, FontsParticlesAndSkeletonsLoad)
 
 TEST_F(EngineLoadsContentTest, SoundsDecodeOnTheMixer)
 {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // decoding needs a mixer, not speakers
     std::string error;
     auto mixer = MixerAudioBackend::open(&error);
     ASSERT_NE(mixer, nullptr) << error;
