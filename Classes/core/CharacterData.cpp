@@ -188,9 +188,15 @@ void CharacterData::loadScriptPlayerData()
     const std::string savePath = getSavePath();
     Json::Value root;
     bool saveAfterLoad = false;
-    if (std::FILE* f = std::fopen(savePath.c_str(), "rb")) {
-        std::fclose(f);
-        if (!JsonClient::readJson(savePath.c_str(), root) || !root.isObject()) {
+    std::FILE* f = std::fopen(savePath.c_str(), "rb");
+    const int openError = f ? 0 : errno;
+    if (f || openError != ENOENT) {
+        // A save that is there but cannot be opened is no first start: it must not be replaced unseen.
+        if (f)
+            std::fclose(f);
+        else
+            ENGINE_LOG("%s: cannot be opened (%s)", savePath.c_str(), std::strerror(openError));
+        if (!f || !JsonClient::readJson(savePath.c_str(), root) || !root.isObject()) {
             // Never overwrite a save we could not read: it moves aside first.
             saveAfterLoad = keepDamagedSave(savePath);
             root = Json::Value();

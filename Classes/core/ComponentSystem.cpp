@@ -4,14 +4,20 @@
 #include "core/PauseEnemyFlag.h"
 #include "core/VorlakObjectManager.h"
 
+#include "engine/audio/AudioEngine.h"
+
 namespace {
 
 constexpr unsigned kSpecialMonsterType = 7000;
+const char* const kCoinSound = "snd/coin.mp3";
+const char* const kClearSound = "snd/s_58.mp3";
 
 } // namespace
 
 ComponentSystem::ComponentSystem(VorlakObjectManager* manager) : manager(manager)
 {
+    // Coin pickups play it every few frames; load it before the first one.
+    engine::AudioEngine::getInstance()->preloadEffect(kCoinSound);
 }
 
 bool ComponentSystem::pauseEnemy() const
@@ -91,6 +97,7 @@ void ComponentSystem::getMonsterAll(std::list<Entity*>& out)
 void ComponentSystem::removeMonsterAll()
 {
     forFamilies(FAMILY_MONSTER_FLY, FAMILY_SPECIALMON, [this](FieldComponent& object, Entity&) {
+        engine::AudioEngine::getInstance()->playEffect(kClearSound);
         if (clearEffect)
             clearEffect(object);
         object.SetWaitDelete();

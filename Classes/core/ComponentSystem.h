@@ -36,7 +36,7 @@ public:
 
     /// The battle director's flag; without one nothing is paused.
     void setPauseEnemyFlag(PauseEnemyFlag* flag) { pauseFlag = flag; }
-    /// The sound and effect played for each object removeMonsterAll takes away.
+    /// The effect played for each object removeMonsterAll takes away (its sound is played here).
     void setClearEffect(std::function<void(FieldComponent&)> effect) { clearEffect = std::move(effect); }
 
 private:

@@ -6,8 +6,12 @@
 #include "core/PauseEnemyFlag.h"
 #include "core/VorlakObjectManager.h"
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <list>
 
 namespace {
@@ -238,9 +242,14 @@ TEST_F(ComponentSystemTest, BossClearingMarksEveryEnemyAndSpecialButNotTheHeroOr
     StandInFieldObject* coin = spawn(FAMILY_ITEM, "coin", 10000);
     int effects = 0;
     system->setClearEffect([&effects](FieldComponent&) { ++effects; });
+    engine::RecordingAudioBackend* audio = engine::AudioEngine::getInstance()->useRecordingBackend();
 
     system->removeMonsterAll();
     EXPECT_EQ(effects, 5);
+    EXPECT_EQ(std::count_if(audio->calls().begin(), audio->calls().end(),
+                            [](const std::string& c) { return c.rfind("playEffect s_58.mp3", 0) == 0; }),
+              5)
+        << "one clearing sound per object taken away";
     for (StandInFieldObject* o : {slime, bat, seed, spike, special})
         EXPECT_TRUE(o->getWaitDelete());
     EXPECT_FALSE(hero->getWaitDelete());
@@ -251,6 +260,14 @@ TEST_F(ComponentSystemTest, BossClearingMarksEveryEnemyAndSpecialButNotTheHeroOr
         EXPECT_EQ(manager->getEntitiesCnt(f), 0) << f;
     EXPECT_EQ(manager->getEntitiesCnt(FAMILY_PLAYER), 1);
     EXPECT_EQ(manager->getEntitiesCnt(FAMILY_ITEM), 1);
+}
+
+TEST_F(ComponentSystemTest, ConstructionPreloadsTheCoinSound)
+{
+    engine::RecordingAudioBackend* audio = engine::AudioEngine::getInstance()->useRecordingBackend();
+    ComponentSystem* another = new ComponentSystem(manager);
+    EXPECT_NE(std::find(audio->calls().begin(), audio->calls().end(), "preloadEffect coin.mp3"), audio->calls().end());
+    another->release();
 }
 
 TEST(VorlakObjectManager, GivesIdsFromOneAndFindsEntitiesByFamilyAndId)

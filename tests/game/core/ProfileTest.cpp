@@ -237,6 +237,17 @@ TEST_F(ProfileTest, ADamagedSaveIsKeptAsideAndTheDefaultProfileIsUsed)
     }
 }
 
+TEST_F(ProfileTest, ASaveThatCannotBeOpenedIsKeptAsideNotTakenForAFirstStart)
+{
+    fs::create_symlink("player.json", savePath);  // opening it fails with a loop, not "no such file"
+    CharacterData* p = CharacterData::sharedCharacterData();
+    EXPECT_EQ(p->gold, 1000) << "the default profile";
+    std::vector<std::string> aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(fs::is_symlink(aside[0]));
+    EXPECT_TRUE(isCompleteSave(savePath));
+}
+
 TEST_F(ProfileTest, AWellFormedSaveIsReadAndNotRewritten)
 {
     writeSave(R"({"gold": 77, "level": 3, "userName": "kim"})");
