@@ -48,8 +48,9 @@ bool parse(int argc, char** argv, Options& o)
         } else if (a == "--frames") {
             const char* v = next();
             if (!v) return false;
-            o.frames = std::strtol(v, nullptr, 10);
-            if (o.frames < 0) return false;
+            char* end = nullptr;
+            o.frames = std::strtol(v, &end, 10);
+            if (end == v || *end != '\0' || o.frames < 0) return false;
         } else if (a == "--screenshot") {
             const char* v = next();
             if (!v) return false;
@@ -111,6 +112,7 @@ int runWindow(const Options& o)
     vorlakInit(ow, oh);
 
     bool mouseDown = false;
+    bool minimised = false;  // restore also follows un-maximising; only a real minimise went to the background
     bool quit = false;
     long frame = 0;
     while (!quit && !director->isEnded() && (o.frames < 0 || frame < o.frames)) {
@@ -124,9 +126,11 @@ int runWindow(const Options& o)
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     r->getOutputSize(ow, oh);
                     GLView::sharedOpenGLView()->setFrameSize(float(ow), float(oh));
-                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised) {
+                    minimised = true;
                     if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
-                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && minimised) {
+                    minimised = false;
                     if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
                 }
                 break;

@@ -38,7 +38,7 @@ TEST(DesktopShellTest, OffscreenRunWritesTheLastFrame)
 
 TEST(DesktopShellTest, BadArgumentsAreRefused)
 {
-    for (const char* args : {"--size 10x10", "--size nope", "--frames", "--bogus"}) {
+    for (const char* args : {"--size 10x10", "--size nope", "--frames", "--frames ten", "--frames 3x", "--bogus"}) {
         SCOPED_TRACE(args);
         EXPECT_EQ(runShell(args), 64);
     }

@@ -22,7 +22,8 @@ void RotateTo::startWithTarget(Node* target)
     ActionInterval::startWithTarget(target);
     start_ = std::fmod(target->getRotation(), 360.0f);
     float end = std::fmod(end_, 360.0f);
-    delta_ = end - start_;
+    // Start and end may lie on opposite sides of zero; fold the difference before choosing the way.
+    delta_ = std::fmod(end - start_, 360.0f);
     if (delta_ > 180) delta_ -= 360;
     if (delta_ < -180) delta_ += 360;
 }

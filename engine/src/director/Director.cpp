@@ -144,7 +144,10 @@ bool Director::isInTransition() const
 
 void Director::setNextScene()
 {
-    bool runningIsTransition = dynamic_cast<TransitionFade*>(running_) != nullptr;
+    auto* endingTransition = dynamic_cast<TransitionFade*>(running_);
+    // Only the incoming scene of a transition that ran to its end is on stage already; a
+    // transition cut short by another change took its scenes off with it.
+    bool nextOnStage = endingTransition && endingTransition->isFinished() && endingTransition->getInScene() == next_;
     bool nextIsTransition = dynamic_cast<TransitionFade*>(next_) != nullptr;
     // A transition keeps the outgoing scene on stage until it ends.
     if (running_ && !nextIsTransition) {
@@ -155,7 +158,7 @@ void Director::setNextScene()
     safeRelease(running_);
     running_ = next_;
     next_ = nullptr;
-    if (running_ && !runningIsTransition) {
+    if (running_ && !nextOnStage) {
         running_->onEnter();
         running_->onEnterTransitionDidFinish();
     }

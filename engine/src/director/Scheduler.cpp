@@ -210,10 +210,13 @@ void Scheduler::update(float dt)
         ++t->timesExecuted;
         if (t->repeat != kRepeatForever && t->timesExecuted > t->repeat) t->removed = true;
         RefPtr<Ref> hold(t->target);
-        if (t->selector)
+        if (t->selector) {
             (t->target->*(t->selector))(firedDt);
-        else
-            t->callback(firedDt);
+        } else {
+            // A copy: scheduling the key again from inside replaces the stored callback mid-call.
+            auto callback = t->callback;
+            callback(firedDt);
+        }
     }
 
     updating_ = false;

@@ -104,6 +104,8 @@ void SdlRenderer::flush(const DrawList& list)
         SDL_RenderClear(renderer_);
     }
     SDL_RenderSetClipRect(renderer_, &viewportRect);
+    // The window's clip; a render-target pass in the middle of a clipped run must not lose it.
+    SDL_Rect windowClip = viewportRect;
 
     Texture2D* target = nullptr;
     std::vector<SDL_Vertex> targetVerts;
@@ -136,12 +138,14 @@ void SdlRenderer::flush(const DrawList& list)
             SDL_Rect c{int(std::floor(vp.origin.x + r.getMinX() * sx)),
                        int(std::floor(vp.origin.y + (design.height - r.getMaxY()) * sy)),
                        int(std::ceil(r.size.width * sx)), int(std::ceil(r.size.height * sy))};
-            SDL_Rect clipped;
-            if (!SDL_IntersectRect(&c, &viewportRect, &clipped)) clipped = SDL_Rect{0, 0, 0, 0};
-            SDL_RenderSetClipRect(renderer_, &clipped);
+            if (!SDL_IntersectRect(&c, &viewportRect, &windowClip)) windowClip = SDL_Rect{0, 0, 0, 0};
+            if (!target) SDL_RenderSetClipRect(renderer_, &windowClip);
             break;
         }
-        case DrawCommand::Kind::ClearScissor: SDL_RenderSetClipRect(renderer_, &viewportRect); break;
+        case DrawCommand::Kind::ClearScissor:
+            windowClip = viewportRect;
+            if (!target) SDL_RenderSetClipRect(renderer_, &windowClip);
+            break;
         case DrawCommand::Kind::BeginTarget: {
             SDL_Texture* tex = deviceTexture(cmd.texture);
             if (tex && SDL_SetRenderTarget(renderer_, tex) == 0) {
@@ -160,7 +164,7 @@ void SdlRenderer::flush(const DrawList& list)
         case DrawCommand::Kind::EndTarget:
             if (target) {
                 SDL_SetRenderTarget(renderer_, nullptr);
-                SDL_RenderSetClipRect(renderer_, &viewportRect);
+                SDL_RenderSetClipRect(renderer_, &windowClip);
                 target = nullptr;
             }
             break;

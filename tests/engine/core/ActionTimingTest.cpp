@@ -241,7 +241,8 @@ struct TurnCase {
 
 TEST_F(ActionTimingTest, RotateToTurnsTheShortWay)
 {
-    const std::vector<TurnCase> cases = {{350, 10, 360}, {10, 350, 0}, {0, 270, -45}, {720, 90, 45}, {-90, 90, 0}};
+    const std::vector<TurnCase> cases = {{350, 10, 360},  {10, 350, 0},    {0, 270, -45},   {720, 90, 45},
+                                         {-90, 90, 0},    {-350, 350, -360}, {350, -350, 360}, {-10, 710, -10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
         RefPtr<Node> n(Node::create());

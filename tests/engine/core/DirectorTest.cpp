@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -110,6 +112,47 @@ TEST_F(DirectorTest, SceneChangesEnterAndExitInOrder)
         Director::destroyInstance();
         AutoreleasePool::getInstance()->clear();
         EXPECT_EQ(log.back(), c.push ? "A:dtor" : "B:dtor");
+    }
+}
+
+TEST_F(DirectorTest, SceneReplacingATransitionCutShortEntersTheStage)
+{
+    struct CutCase {
+        const char* name;
+        bool viaPop;
+    };
+    for (const CutCase& c : {CutCase{"replace", false}, CutCase{"pop back", true}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> log;
+        Director* d = Director::getInstance();
+        d->runWithScene(LogScene::create(&log, "A"));
+        d->stepFrame();
+        d->pushScene(TransitionFade::create(0.5f, LogScene::create(&log, "B")));
+        d->stepFrame();
+        d->stepFrame();
+        ASSERT_TRUE(d->isInTransition());
+        log.clear();
+        if (c.viaPop) {
+            d->popScene();
+        } else {
+            d->replaceScene(LogScene::create(&log, "C"));
+        }
+        d->stepFrame();
+        const std::string landed = c.viaPop ? "A" : "C";
+        auto entered = std::find(log.begin(), log.end(), landed + ":enter");
+        EXPECT_NE(entered, log.end());
+        EXPECT_NE(std::find(entered, log.end(), landed + ":entered"), log.end());
+        EXPECT_FALSE(d->isInTransition());
+        ASSERT_TRUE(d->getRunningScene()->isRunning());
+        // What the landed scene starts now runs.
+        std::vector<std::string> ticks;
+        auto* n = LogNode::create(&ticks, "n");
+        d->getRunningScene()->addChild(n);
+        n->scheduleUpdate();
+        d->stepFrame();
+        EXPECT_EQ(ticks.size(), 1u);
+        Director::destroyInstance();
+        AutoreleasePool::getInstance()->clear();
     }
 }
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 using namespace engine;
 
 namespace {
@@ -32,6 +35,11 @@ public:
     {
         firing.push_back(frame);
         schedule(schedule_selector(CountingNode::tick));
+    }
+    void rescheduleSelf(float)
+    {
+        firing.push_back(frame);
+        schedule(schedule_selector(CountingNode::rescheduleSelf), 0);
     }
     void unscheduleSelf(float)
     {
@@ -103,6 +111,34 @@ TEST_F(SchedulerTest, SchedulingTwiceKeepsOneTimer)
     m->schedule(schedule_selector(CountingNode::rescheduleInside), 0, 0, 0);
     run(m, 3);
     EXPECT_EQ(m->firing, (std::vector<int>{1, 2, 3}));
+
+    // A running timer that schedules itself again stays the one timer and fires once a frame.
+    auto* self = CountingNode::create();
+    scene()->addChild(self);
+    size_t withoutSelf = director()->getScheduler()->timerCount();
+    self->schedule(schedule_selector(CountingNode::rescheduleSelf), 0);
+    run(self, 3);
+    EXPECT_EQ(self->firing, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(director()->getScheduler()->timerCount(), withoutSelf + 1);
+}
+
+TEST_F(SchedulerTest, KeyedTimerReplacingItsCallbackFromInsideKeepsRunningSafely)
+{
+    Node* n = addNode();
+    Scheduler* s = director()->getScheduler();
+    std::vector<std::string> seen;
+    std::function<void(float)> second = [&seen](float) { seen.push_back("second"); };
+    // The capture lives on the heap: reading it after the swap must not touch freed memory.
+    const std::string name(64, 'x');
+    s->schedule(
+        [&, name](float) {
+            s->schedule(second, n, "tick", 0, kRepeatForever, 0, false);
+            seen.push_back(name.substr(0, 5));
+        },
+        n, "tick", 0, kRepeatForever, 0, false);
+    step(3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"xxxxx", "second", "second"}));
+    s->unschedule("tick", n);
 }
 
 TEST_F(SchedulerTest, UnschedulingInsideTheCallbackAndUnknownSelectorsAreSafe)

@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/files/FileUtils.h"
@@ -154,6 +155,35 @@ TEST_F(OffscreenRenderTest, ConsecutiveQuadsOfOneTextureBatch)
     ASSERT_EQ(list.commands.size(), 3u);
     EXPECT_EQ(list.commands[0].indexCount, 60u);
     EXPECT_EQ(list.vertices.size(), 48u);
+}
+
+TEST_F(OffscreenRenderTest, ScissorClipsAndSurvivesARenderTargetPass)
+{
+    useOffscreen(200, 100, 200, 100);
+    Renderer* r = Director::getInstance()->getRenderer();
+    RefPtr<Texture2D> target(Texture2D::createRenderTarget(16, 16));
+    const Color4B green(0, 255, 0, 255);
+    auto full = [&](float y0, float y1) {
+        return Quad{{0, y0, green, 0, 0}, {200, y0, green, 0, 0}, {0, y1, green, 0, 0}, {200, y1, green, 0, 0}};
+    };
+    r->setViewport(Size(200, 100), Rect(0, 0, 200, 100), Size(200, 100));
+    r->beginFrame();
+    r->pushScissor(Rect(0, 0, 100, 100));  // left half
+    r->addQuad(nullptr, full(50, 100));   // upper band, before the pass
+    r->beginTarget(target.get(), &green);
+    r->endTarget();
+    r->addQuad(nullptr, full(0, 50));  // lower band, after the pass: still clipped
+    r->popScissor();
+    r->endFrame();
+
+    struct Probe {
+        int x, y;  // window pixels, origin top left
+        bool lit;
+    };
+    for (const Probe& p : {Probe{50, 25, true}, Probe{150, 25, false}, Probe{50, 75, true}, Probe{150, 75, false}}) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        EXPECT_EQ(pixel(p.x, p.y).g, p.lit ? 255 : 0);
+    }
 }
 
 } // namespace
