@@ -94,7 +94,12 @@ void FileUtils::recordMiss(const std::string& name)
 std::vector<uint8_t> FileUtils::getFileData(const std::string& name, bool* ok)
 {
     if (ok) *ok = false;
-    std::string path = fullPathForFilename(name);
+    // A miss reads nothing: the bare name must not be opened relative to the working folder.
+    std::string path = findFile(name);
+    if (path.empty()) {
+        recordMiss(name);
+        return {};
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
     std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -119,6 +119,13 @@ TEST_F(FileLookupTest, AbsolutePathsComeBackUnchangedAndMissesAreCounted)
     bool ok = true;
     EXPECT_TRUE(files->getFileData("nowhere.png", &ok).empty());
     EXPECT_FALSE(ok);
+
+    // A miss never falls back to the working folder.
+    std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(outside.path());
+    EXPECT_EQ(files->getStringFromFile("x.txt", &ok), "");
+    EXPECT_FALSE(ok);
+    std::filesystem::current_path(cwd);
 }
 
 } // namespace

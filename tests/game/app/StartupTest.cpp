@@ -11,6 +11,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 
 #include <vector>
@@ -53,6 +54,7 @@ TEST_F(StartupTest, LaunchSetsDesignHeight640AndDeviceWidth)
         EXPECT_EQ(DeviceConfig::winSize.width, c.w);
         EXPECT_EQ(Director::getInstance()->getAnimationInterval(), 1.0 / 60);
         EXPECT_FALSE(Director::getInstance()->isDisplayStats());
+        EXPECT_EQ(Texture2D::getDefaultAlphaPixelFormat(), Texture2D::PixelFormat::RGBA8888);
         std::vector<std::string> expected{"hd", "hd/font", "mainUI", "mainUI/fnt/number_a"};
         EXPECT_EQ(FileUtils::getInstance()->getSearchPaths(), expected);
         Director::getInstance()->stepFrame();
