@@ -4,33 +4,19 @@
 
 namespace engine {
 
-namespace {
-template <class F>
-MenuItem* build(F&& initialise)
-{
-    auto* item = new MenuItem();
-    if (initialise(item)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
-}
-} // namespace
-
 MenuItem* MenuItem::create()
 {
-    return build([](MenuItem* i) { return i->init(); });
+    return createAutoreleased<MenuItem>([](MenuItem* i) { return i->init(); });
 }
 
 MenuItem* MenuItem::create(Ref* target, SEL_MenuHandler selector)
 {
-    return build([&](MenuItem* i) { return i->initWithTarget(target, selector); });
+    return createAutoreleased<MenuItem>([&](MenuItem* i) { return i->initWithTarget(target, selector); });
 }
 
 MenuItem* MenuItem::create(Callback callback)
 {
-    return build([&](MenuItem* i) { return i->initWithCallback(std::move(callback)); });
+    return createAutoreleased<MenuItem>([&](MenuItem* i) { return i->initWithCallback(std::move(callback)); });
 }
 
 bool MenuItem::init()

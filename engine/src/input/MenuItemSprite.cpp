@@ -5,17 +5,6 @@ namespace engine {
 namespace {
 constexpr int kNormalZ = 0, kSelectedZ = 1, kDisabledZ = 2;
 
-template <class F>
-MenuItemSprite* build(F&& initialise)
-{
-    auto* item = new MenuItemSprite();
-    if (initialise(item)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
-}
 } // namespace
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled)
@@ -31,7 +20,7 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Ref* target
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Ref* target,
                                        SEL_MenuHandler selector)
 {
-    return build([&](MenuItemSprite* i) { return i->initWithNormalSprite(normal, selected, disabled, target, selector); });
+    return createAutoreleased<MenuItemSprite>([&](MenuItemSprite* i) { return i->initWithNormalSprite(normal, selected, disabled, target, selector); });
 }
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Callback callback)

@@ -10,47 +10,29 @@
 
 namespace engine {
 
-namespace {
-template <class F>
-Scale9Sprite* build(F&& initialise, Scale9Sprite* s)
-{
-    if (initialise(s)) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
-}
-} // namespace
-
 Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& capInsets)
 {
-    return build(
-        [&](Scale9Sprite* s) {
+    return initAutoreleased(new Scale9Sprite(), [&](Scale9Sprite* s) {
             Texture2D* t = TextureCache::getInstance()->addImage(file);
             if (!t) t = Texture2D::createPlaceholder(file);
             return t && s->initWith(t, Rect(Point(), t->getContentSize()), false, capInsets);
-        },
-        new Scale9Sprite());
+        });
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets)
 {
     if (!frame) return nullptr;
-    return build([&](Scale9Sprite* s) { return s->initWith(frame->getTexture(), frame->getRect(), frame->isRotated(), capInsets); },
-                 new Scale9Sprite());
+    return initAutoreleased(new Scale9Sprite(), [&](Scale9Sprite* s) { return s->initWith(frame->getTexture(), frame->getRect(), frame->isRotated(), capInsets); });
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, const Rect& capInsets)
 {
     if (SpriteFrame* f = SpriteFrameCache::getInstance()->spriteFrameByName(name)) return createWithSpriteFrame(f, capInsets);
     ENGINE_LOG("nine-slice sprite: frame \"%s\" is not in the frame cache; showing a placeholder", name.c_str());
-    return build(
-        [&](Scale9Sprite* s) {
+    return initAutoreleased(new Scale9Sprite(), [&](Scale9Sprite* s) {
             Texture2D* t = Texture2D::createPlaceholder(name);
             return t && s->initWith(t, Rect(Point(), t->getContentSize()), false, capInsets);
-        },
-        new Scale9Sprite());
+        });
 }
 
 Scale9Sprite::~Scale9Sprite()

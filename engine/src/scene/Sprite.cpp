@@ -12,38 +12,26 @@
 namespace engine {
 
 namespace {
-template <class F>
-Sprite* build(F&& initialise)
-{
-    auto* s = new Sprite();
-    if (initialise(s)) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
-}
 
 Texture2D* placeholder(const std::string& what)
 {
-    Texture2D* t = Texture2D::createPlaceholder(what);
-    return t;
+    return Texture2D::createPlaceholder(what);
 }
 } // namespace
 
 Sprite* Sprite::create()
 {
-    return build([](Sprite* s) { return s->init(); });
+    return createAutoreleased<Sprite>([](Sprite* s) { return s->init(); });
 }
 
 Sprite* Sprite::create(const std::string& file)
 {
-    return build([&](Sprite* s) { return s->initWithFile(file); });
+    return createAutoreleased<Sprite>([&](Sprite* s) { return s->initWithFile(file); });
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect)
 {
-    return build([&](Sprite* s) {
+    return createAutoreleased<Sprite>([&](Sprite* s) {
         Texture2D* t = TextureCache::getInstance()->addImage(file);
         if (!t) return s->initWithTexture(placeholder(file), Rect(0, 0, 4, 4));
         return s->initWithTexture(t, rect);
@@ -52,7 +40,7 @@ Sprite* Sprite::create(const std::string& file, const Rect& rect)
 
 Sprite* Sprite::createWithTexture(Texture2D* texture)
 {
-    return build([&](Sprite* s) {
+    return createAutoreleased<Sprite>([&](Sprite* s) {
         if (!texture) return false;
         return s->initWithTexture(texture, Rect(Point(), texture->getContentSize()));
     });
@@ -60,12 +48,12 @@ Sprite* Sprite::createWithTexture(Texture2D* texture)
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect)
 {
-    return build([&](Sprite* s) { return texture && s->initWithTexture(texture, rect); });
+    return createAutoreleased<Sprite>([&](Sprite* s) { return texture && s->initWithTexture(texture, rect); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame)
 {
-    return build([&](Sprite* s) { return frame && s->initWithSpriteFrame(frame); });
+    return createAutoreleased<Sprite>([&](Sprite* s) { return frame && s->initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name)
@@ -74,7 +62,7 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name)
     if (frame) return createWithSpriteFrame(frame);
     ENGINE_LOG("sprite frame \"%s\" is not in the frame cache; showing a placeholder", name.c_str());
     FileUtils::getInstance()->recordMiss(name);
-    return build([&](Sprite* s) { return s->initWithTexture(placeholder(name), Rect(0, 0, 4, 4)); });
+    return createAutoreleased<Sprite>([&](Sprite* s) { return s->initWithTexture(placeholder(name), Rect(0, 0, 4, 4)); });
 }
 
 Sprite::~Sprite()
