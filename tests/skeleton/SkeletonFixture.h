@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
+#include <gtest/gtest.h>
+
 #include <string>
 
 // The test skeleton: root -> body (at 10,20) -> arm (at 30,0 of body, turned 90 degrees).
@@ -69,5 +73,14 @@ region name="torso" page=3 x=0 y=0 width=10 height=40 offsetX=5 origWidth=20 ori
 region name="blade1" page=3 x=10 y=0 width=20 height=4
 region name="blade2" page=3 x=10 y=4 width=30 height=6
 )";
+
+/// A rectangle within a ten-thousandth of (x, y, w, h).
+inline void expectRect(const engine::Rect& r, float x, float y, float w, float h, const std::string& what)
+{
+    EXPECT_NEAR(r.origin.x, x, 1e-4) << what;
+    EXPECT_NEAR(r.origin.y, y, 1e-4) << what;
+    EXPECT_NEAR(r.size.width, w, 1e-4) << what;
+    EXPECT_NEAR(r.size.height, h, 1e-4) << what;
+}
 
 } // namespace skeleton_test

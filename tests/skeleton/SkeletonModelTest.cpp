@@ -55,14 +55,6 @@ void expectNear(const Point& a, const Point& b, const std::string& what)
     EXPECT_NEAR(a.y, b.y, 1e-4) << what;
 }
 
-void expectRect(const Rect& r, float x, float y, float w, float h, const std::string& what)
-{
-    EXPECT_NEAR(r.origin.x, x, 1e-4) << what;
-    EXPECT_NEAR(r.origin.y, y, 1e-4) << what;
-    EXPECT_NEAR(r.size.width, w, 1e-4) << what;
-    EXPECT_NEAR(r.size.height, h, 1e-4) << what;
-}
-
 } // namespace
 
 TEST(SkeletonModel, ParsesFixtureStructure)

@@ -32,14 +32,6 @@ void writePng(const std::string& path, int w, int h)
     SDL_FreeSurface(s);
 }
 
-void expectRect(const Rect& r, float x, float y, float w, float h, const std::string& what)
-{
-    EXPECT_NEAR(r.origin.x, x, 1e-4) << what;
-    EXPECT_NEAR(r.origin.y, y, 1e-4) << what;
-    EXPECT_NEAR(r.size.width, w, 1e-4) << what;
-    EXPECT_NEAR(r.size.height, h, 1e-4) << what;
-}
-
 } // namespace
 
 class SkeletonNodeTest : public EngineFixture {
