@@ -48,7 +48,7 @@ SDL_Surface* decode(const std::string& path)
 }
 } // namespace
 
-/// The worker thread and its queues; shared with the main-thread delivery task, which holds it weakly.
+/// The decode workers and their queues; shared with the main-thread delivery task, which holds it weakly.
 struct TextureCache::AsyncLoader {
     struct Job {
         uint64_t id;
@@ -69,7 +69,7 @@ struct TextureCache::AsyncLoader {
             jobs.clear();
         }
         wake.notify_all();
-        if (worker.joinable()) worker.join();
+        for (std::thread& w : workers) w.join();
         for (Result& r : results)
             if (r.surface) SDL_FreeSurface(r.surface);
     }
@@ -80,15 +80,16 @@ struct TextureCache::AsyncLoader {
             std::lock_guard<std::mutex> lock(mutex);
             jobs.push_back(Job{id, path});
         }
-        if (!worker.joinable()) {
-            // The decoders' one-time set-up is not thread-safe: do it here, before the worker exists.
+        if (workers.empty()) {
+            // The decoders' one-time set-up is not thread-safe: do it here, before the workers exist.
             static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
             (void)formats;
-            worker = std::thread([this] {
-                run();
-                // SDL keeps per-thread error text for threads it did not start; free it here.
-                SDL_TLSCleanup();
-            });
+            for (int i = 0; i < kWorkers; ++i)
+                workers.emplace_back([this] {
+                    run();
+                    // SDL keeps per-thread error text for threads it did not start; free it here.
+                    SDL_TLSCleanup();
+                });
         }
         wake.notify_one();
     }
@@ -129,7 +130,10 @@ struct TextureCache::AsyncLoader {
     std::deque<Job> jobs;
     std::vector<Result> results;
     bool quit = false;
-    std::thread worker;
+    // Two decoders keep a screen's loading close to one core's bare decode time, even with the
+    // hand-over to the main thread in between.
+    static constexpr int kWorkers = 2;
+    std::vector<std::thread> workers;
 
     // Main thread only.
     bool armed = false;
@@ -163,7 +167,7 @@ TextureCache::TextureCache() : async_(std::make_shared<AsyncLoader>(this)) {}
 
 TextureCache::~TextureCache()
 {
-    // Join the worker first so nothing decoded lands in a cache that is going away
+    // Join the workers first so nothing decoded lands in a cache that is going away
     // (a completion running right now still holds the loader; it joins when that ends).
     async_->owner = nullptr;
     async_.reset();

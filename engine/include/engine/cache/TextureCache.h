@@ -15,18 +15,18 @@ namespace engine {
 class Texture2D;
 
 /// Textures by full path. A missing or broken image logs once and yields null (Sprite shows a placeholder).
-/// Async loads decode on one worker thread; completions run on the main thread.
+/// Async loads decode on two worker threads; completions run on the main thread.
 class TextureCache {
 public:
     static TextureCache* getInstance();
-    /// Joins the worker; pending async requests are dropped without a completion.
+    /// Joins the workers; pending async requests are dropped without a completion.
     static void destroyInstance();
 
     /// Loads synchronously, or returns the cached texture.
     Texture2D* addImage(const std::string& name);
     /// Decodes an image held in memory (an embedded image) and caches it under `key`.
     Texture2D* addImageData(const std::string& key, const void* data, size_t size);
-    /// Decodes on the worker thread; `done` runs exactly once on the main thread, through the
+    /// Decodes on a worker thread; `done` runs exactly once on the main thread, through the
     /// director's main-thread tasks, with the texture (null on failure; also for a cache hit, never
     /// synchronously). `target`, when given, is retained until then.
     void addImageAsync(const std::string& name, std::function<void(Texture2D*)> done, Ref* target = nullptr);
