@@ -107,18 +107,6 @@ TEST_F(MenuTest, SelectedLookWhilePressedAndCallbackGetsTheItemWithTheTargetHeld
     EXPECT_TRUE(item->getNormalImage()->isVisible());
 }
 
-/// Whether a lower-priority handler still sees a touch, i.e. the menu did not claim it.
-class Witness : public Ref, public TargetedTouchDelegate {
-public:
-    Ref* getTouchOwner() override { return this; }
-    bool onTouchBegan(Touch*) override
-    {
-        ++seen;
-        return false;
-    }
-    int seen = 0;
-};
-
 struct ClaimCase {
     const char* what;
     int setup;  // 0 nothing, 1 ancestor hidden, 2 item hidden, 3 item disabled, 4 menu disabled
@@ -130,7 +118,7 @@ class MenuClaimTest : public MenuTest, public ::testing::WithParamInterface<Clai
 TEST_P(MenuClaimTest, ClaimsOnlyWhenShownAndEnabled)
 {
     const ClaimCase& c = GetParam();
-    RefPtr<Witness> witness(new Witness());
+    RefPtr<TouchWitness> witness(new TouchWitness());
     witness->release();
     touches()->addTargetedDelegate(witness.get(), -100, true);
     switch (c.setup) {

@@ -4,6 +4,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/input/TouchDelegate.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +19,19 @@
 
 /// The engine fixture with an empty running scene, a per-test folder the test writes its own
 /// fonts and images into (also the writable folder), and touch helpers.
+/// A one-by-one handler that counts the touches reaching it and never claims: put below a
+/// widget, it shows whether the widget let the touch through.
+class TouchWitness : public engine::Ref, public engine::TargetedTouchDelegate {
+public:
+    engine::Ref* getTouchOwner() override { return this; }
+    bool onTouchBegan(engine::Touch*) override
+    {
+        ++seen;
+        return false;
+    }
+    int seen = 0;
+};
+
 class UiTest : public EngineFixture {
 protected:
     void SetUp() override

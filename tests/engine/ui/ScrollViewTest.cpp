@@ -141,21 +141,9 @@ TEST_F(ScrollViewTest, HorizontalViewMovesOnlyAcross)
     ended(1, Point(230, 170));
 }
 
-/// Sees whether a touch got past the scroll view.
-class Below : public Ref, public TargetedTouchDelegate {
-public:
-    Ref* getTouchOwner() override { return this; }
-    bool onTouchBegan(Touch*) override
-    {
-        ++seen;
-        return false;
-    }
-    int seen = 0;
-};
-
 TEST_F(ScrollViewTest, ClaimsInsideWithoutSwallowing)
 {
-    RefPtr<Below> below(new Below());
+    RefPtr<TouchWitness> below(new TouchWitness());
     below->release();
     touches()->addTargetedDelegate(below.get(), 1, true);
     view->setContentOffset(Point(0, -1000));
