@@ -116,17 +116,7 @@ void SdlRenderer::flush(const DrawList& list)
             SDL_Texture* tex = deviceTexture(cmd.texture);
             if (cmd.texture && !tex) break;
             if (tex) SDL_SetTextureBlendMode(tex, toSdl(cmd.blend));
-            const SDL_Vertex* verts = vertices_.data();
-            if (target) {
-                // Into a render target: its own pixel space, origin lower left.
-                targetVerts.assign(vertices_.begin(), vertices_.end());
-                float th = float(target->getPixelsHigh());
-                for (size_t i = 0; i < list.vertices.size(); ++i) {
-                    targetVerts[i].position.x = list.vertices[i].x;
-                    targetVerts[i].position.y = th - list.vertices[i].y;
-                }
-                verts = targetVerts.data();
-            }
+            const SDL_Vertex* verts = target ? targetVerts.data() : vertices_.data();
             if (!tex) SDL_SetRenderDrawBlendMode(renderer_, toSdl(cmd.blend));
             SDL_RenderGeometry(renderer_, tex, verts, int(vertices_.size()),
                                reinterpret_cast<const int*>(list.indices.data() + cmd.firstIndex), int(cmd.indexCount));
@@ -151,6 +141,13 @@ void SdlRenderer::flush(const DrawList& list)
             if (tex && SDL_SetRenderTarget(renderer_, tex) == 0) {
                 target = cmd.texture;
                 SDL_RenderSetClipRect(renderer_, nullptr);
+                // Into a render target: its own pixel space, origin lower left.
+                targetVerts.assign(vertices_.begin(), vertices_.end());
+                const float th = float(target->getPixelsHigh());
+                for (size_t i = 0; i < list.vertices.size(); ++i) {
+                    targetVerts[i].position.x = list.vertices[i].x;
+                    targetVerts[i].position.y = th - list.vertices[i].y;
+                }
             }
             break;
         }
