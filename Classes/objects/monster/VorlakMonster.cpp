@@ -29,7 +29,7 @@ void VorlakMonster::setEntity(Entity*) {}
 void VorlakMonster::removeEntityCustom() {}
 void VorlakMonster::draw() {}
 void VorlakMonster::accMonsterDamage() {}
-void VorlakMonster::setFeverUntouchable(bool) {}
+void VorlakMonster::setFeverStatus(bool) {}
 void VorlakMonster::setAnimate(int, bool, bool) {}
 void VorlakMonster::statusProcess(float, bool& blocked) { blocked = false; }
 void VorlakMonster::setSpawnPositionX() {}

@@ -41,7 +41,7 @@ public:
     void removeEntityCustom() override;
     void draw() override;
     void accMonsterDamage() override;
-    void setFeverUntouchable(bool on) override;
+    void setFeverStatus(bool on) override;
 
     /// Plays a state's animation on track 0; states outside 0-6 and names the skeleton lacks keep the current one.
     virtual void setAnimate(int state, bool overrideLoop, bool loop);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "objects/VorlakFieldObject.h"
+
 /// Animation states of monsters, bosses, obstacles and special monsters; each names a skeleton animation.
 enum VORLAK_MONSTER_ANIMATION_STATE : int {
     MONSTER_ANIMATION_RUN = 0,
@@ -37,10 +39,3 @@ struct MONSTER_STATUS_INFO {
     int extra = 0;
 };
 
-/// The kind of the hero's hit; it picks the damage level and the hit effect.
-enum ATTACKED_TYPE : int {
-    ATTACKED_NORMAL = 0,
-    ATTACKED_SKILL = 1,
-    ATTACKED_LIGHT = 2,
-    ATTACKED_METEOR = 3,
-};
