@@ -78,6 +78,7 @@ void GameVorlakBattleManager::initStage()
     spawnTimer = 0;
     trap1Active = trap2Active = false;
     trap1Prev = trap2Prev = 0;
+    partnerReports.clear();
     storeMode = 0;
 }
 
@@ -110,6 +111,8 @@ bool GameVorlakBattleManager::startPhase()
         bossPhase = true;
         if (ComponentSystem* components = GameVorlakSystem::componentSystem)
             components->removeMonsterAll();
+        // Every trap on the field has just been taken away; no report of theirs is owed.
+        partnerReports.clear();
         currentMonsters = 0;
     } else {
         bossPhase = false;
@@ -245,16 +248,38 @@ void GameVorlakBattleManager::setTrapPrev()
     trap2Prev = trap2Active ? trap2Type : 0;
 }
 
+void GameVorlakBattleManager::expectPartnerReport(int type)
+{
+    if (isSpike(type))
+        ++partnerReports[type];
+}
+
+bool GameVorlakBattleManager::takePartnerReport(int type)
+{
+    auto it = partnerReports.find(type);
+    if (it == partnerReports.end())
+        return false;
+    if (--it->second == 0)
+        partnerReports.erase(it);
+    return true;
+}
+
 void GameVorlakBattleManager::removedTrap(int type)
 {
-    if (trap1Prev != 0 && trap1Prev == type)
+    if (type == 0 || takePartnerReport(type))
+        return;
+    if (trap1Prev != 0 && trap1Prev == type) {
         trap1Prev = 0;
-    else if (trap2Prev != 0 && trap2Prev == type)
+    } else if (trap2Prev != 0 && trap2Prev == type) {
         trap2Prev = 0;
-    else if (trap1Type == type)
+    } else if (trap1Type == type && trap1Active) {
         trap1Active = false;
-    else if (trap2Type == type)
+    } else if (trap2Type == type && trap2Active) {
         trap2Active = false;
+    } else {
+        return;
+    }
+    expectPartnerReport(type);
 }
 
 bool GameVorlakBattleManager::addKillCount(int count, int type)

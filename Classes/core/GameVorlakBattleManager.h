@@ -95,6 +95,10 @@ private:
     static void setTrapTime(int type, float& timer, bool isSpike);
     void runTrapSlot(int type, int prev, bool& active, float& timer, float dt);
     void chooseMonster(const STAGE_PHASE& phase);
+    /// A spike trap comes as a pair and the first report frees its slot: the second report of the
+    /// pair must not free the next pair's slot.
+    void expectPartnerReport(int type);
+    bool takePartnerReport(int type);
 
     int coin = 0;
     int score = 0;
@@ -118,4 +122,5 @@ private:
     int pauseFrames = 0;
     std::list<Entity*> removeList;
     bool bossPhase = false;
+    std::map<int, int> partnerReports;  // trap type -> reports still to come from freed pairs
 };
