@@ -5,6 +5,9 @@
 
 #include "Framework/DeviceConfig.h"
 
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
 #include "engine/scene/Sprite.h"
 
 #include <cstdio>
@@ -73,7 +76,8 @@ void FeverCollector::feverStart()
 
 void FeverCollector::feverEnd()
 {
-    endBgFadeOut();
+    runAction(engine::Sequence::create(engine::DelayTime::create(FEVER_END_DELAY),
+                                       engine::CallFunc::create(this, callfunc_selector(FeverCollector::endBgFadeOut))));
 }
 
 void FeverCollector::endBgFadeOut()

@@ -79,7 +79,7 @@ void GameVorlakBattleManager::initStage()
     trap1Active = trap2Active = false;
     trap1Prev = trap2Prev = 0;
     partnerReports.clear();
-    storeMode = 0;
+    storeMode = consumableInUse(MERCHANT_TICKET_ITEM) ? 1 : 0;
 }
 
 void GameVorlakBattleManager::startStage(bool)
@@ -222,6 +222,11 @@ void GameVorlakBattleManager::spawnMonster(int id)
 void GameVorlakBattleManager::createNpc(NPC_KIND, int, const engine::Point&, float) {}
 
 void GameVorlakBattleManager::createItem(int, const engine::Point&) {}
+
+bool GameVorlakBattleManager::consumableInUse(int) const
+{
+    return false;
+}
 
 void GameVorlakBattleManager::setTrap()
 {

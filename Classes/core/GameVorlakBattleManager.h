@@ -20,6 +20,8 @@ public:
     static constexpr int SPECIAL_MONSTER = 7000;
     static constexpr int MERCHANT = 7002;
     static constexpr float BOSS_ARRIVAL_DELAY = 5.0f;
+    /// The lobby item that switches the merchant to the second column.
+    static constexpr int MERCHANT_TICKET_ITEM = 3;
 
     /// Autoreleased.
     static GameVorlakBattleManager* create();
@@ -82,6 +84,8 @@ protected:
     virtual void createNpc(NPC_KIND kind, int id, const engine::Point& point, float delay);
     /// Hands one item to the item spawner.
     virtual void createItem(int id, const engine::Point& point);
+    /// Whether the battle spent lobby item `item` (the field layer knows).
+    virtual bool consumableInUse(int item) const;
 
 private:
     void initStage();

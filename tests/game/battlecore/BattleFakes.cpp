@@ -86,7 +86,7 @@ RecordingBattleManager* RecordingBattleManager::create()
     return m;
 }
 
-void RecordingBattleManager::spawnFake(int id)
+FakeFieldObject* RecordingBattleManager::place(int id)
 {
     FakeFieldObject* o = FakeFieldObject::spawn(id, field, &trace);
     spawned.push_back(o);
@@ -97,6 +97,7 @@ void RecordingBattleManager::spawnFake(int id)
     };
     if (id == MERCHANT)
         GameVorlakSystem::marketMon = o;
+    return o;
 }
 
 void RecordingBattleManager::createNpc(NPC_KIND kind, int id, const engine::Point& point, float delay)
@@ -111,7 +112,7 @@ void RecordingBattleManager::createNpc(NPC_KIND kind, int id, const engine::Poin
     }
     trace.push_back(line);
     if (delay <= 0)
-        spawnFake(id);
+        place(id);
 }
 
 void RecordingBattleManager::createItem(int id, const engine::Point&)
@@ -122,7 +123,7 @@ void RecordingBattleManager::createItem(int id, const engine::Point&)
 void RecordingBattleManager::releaseDelayed()
 {
     for (const auto& d : delayed)
-        spawnFake(d.first);
+        place(d.first);
     delayed.clear();
 }
 

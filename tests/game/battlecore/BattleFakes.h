@@ -76,14 +76,19 @@ public:
     std::vector<std::pair<int, float>> delayed;
 
     void releaseDelayed();
+    /// Puts an object on the field as the spawner would, without a trace line.
+    FakeFieldObject* place(int id);
+
+    /// Lobby items this battle spent.
+    bool itemsUsed[5] = {};
 
 protected:
     void createNpc(NPC_KIND kind, int id, const engine::Point& point, float delay) override;
     void createItem(int id, const engine::Point& point) override;
+    bool consumableInUse(int item) const override { return item >= 0 && item < 5 && itemsUsed[item]; }
 
 private:
     RecordingBattleManager() = default;
-    void spawnFake(int id);
 };
 
 } // namespace battlecore
