@@ -22,6 +22,8 @@ public:
     static constexpr float BOSS_ARRIVAL_DELAY = 5.0f;
     /// The lobby item that switches the merchant to the second column.
     static constexpr int MERCHANT_TICKET_ITEM = 3;
+    /// Stage maps "map_1" to "map_5"; the sixth stage uses the first again.
+    static constexpr int MAP_COUNT = 5;
 
     /// Autoreleased.
     static GameVorlakBattleManager* create();
