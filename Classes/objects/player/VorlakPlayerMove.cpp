@@ -6,6 +6,7 @@
 #include "core/GameVorlakSystem.h"
 
 #include "engine/Actions.h"
+#include "engine/scene/LayerColor.h"
 #include "skeleton/SkeletonNode.h"
 
 #include <algorithm>

@@ -19,7 +19,6 @@ enum VORLAK_PLAYER_ANIMATION_STATE : int {
 namespace PlayerTables {
 
 // Movement.
-constexpr float ENTITY_MOVE_FACTOR = 10.0f;
 constexpr int JUMP_TABLE_SIZE = 22;
 /// The rise of a jump by frame; read backwards, its fall.
 constexpr int JUMPING_OFFSET[JUMP_TABLE_SIZE] = {18, 18, 30, 30, 12, 12, 12, 12, 12, 12, 12,
