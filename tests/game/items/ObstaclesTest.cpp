@@ -2,19 +2,43 @@
 
 #include "Framework/DeviceConfig.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
+#include "core/CharacterData.h"
+#include "core/GameVorlakBattleManager.h"
 #include "core/GameVorlakSystem.h"
 #include "core/VorlakObjectManager.h"
 #include "objects/obstacle/VorlakObstacleChu.h"
 #include "objects/obstacle/VorlakObstacleRip.h"
 
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "skeleton/SkeletonNode.h"
 
+#include <functional>
 #include <string>
 
 namespace {
+
+/// The battle manager with its spawner replaced: traps it sends in are handed to the test.
+class TrapBattleManager : public GameVorlakBattleManager {
+public:
+    static TrapBattleManager* create()
+    {
+        auto* manager = new TrapBattleManager();
+        manager->autorelease();
+        return manager;
+    }
+    std::function<void(int)> onObstacle;
+
+protected:
+    void createNpc(NPC_KIND kind, int id, const engine::Point&, float) override
+    {
+        if (kind == NPC_OBSTACLE && onObstacle)
+            onObstacle(id);
+    }
+    void createItem(int, const engine::Point&) override {}
+};
 
 class ObstaclesTest : public BattleFixture {
 protected:
@@ -198,4 +222,42 @@ TEST_F(ObstaclesTest, ASpikeFallsStrikesAndRushesToTheMiddleThenGoes)
         EXPECT_TRUE(spike->hasReportedRemoval());
         spike->removeEntity();
     }
+}
+
+// Stage 1's third phase drops weights. A weight reports its slot free when it ends; its removal
+// afterwards must not free the slot a second time (the next weight holds it by then), and a
+// weight that the field's clearing takes away reports when it is removed.
+TEST_F(ObstaclesTest, AWeightFreesItsTrapSlotExactlyOnce)
+{
+    engine::RefPtr<TrapBattleManager> battle(TrapBattleManager::create());
+    GameVorlakBattleManager* original = GameVorlakSystem::battleManager;
+    GameVorlakSystem::battleManager = battle.get();
+    std::vector<VorlakObstacleChu*> weights;
+    battle->onObstacle = [&](int id) {
+        weights.push_back(make<VorlakObstacleChu>(static_cast<unsigned>(id), "weight_01", engine::Point(300, 0), 80));
+    };
+    CharacterData::sharedCharacterData()->currentStage = 0;
+    battle->startStage(true);
+    for (int kill = 0; kill < 6 + 8; ++kill)
+        battle->addKillCount(1, 1000);
+    ASSERT_EQ(battle->currentPhase()->tr1, 5000);
+
+    auto runUntil = [&](auto done) {
+        for (int i = 0; i < 60 * 120 && !done(); ++i)
+            battle->update(kFrame);
+    };
+    runUntil([&] { return battle->isTrapActive(1); });
+    ASSERT_EQ(weights.size(), 1u);
+    weights[0]->deleteThis();
+    EXPECT_FALSE(battle->isTrapActive(1));
+    runUntil([&] { return battle->isTrapActive(1); });
+    ASSERT_EQ(weights.size(), 2u);
+    weights[0]->removeEntity();
+    EXPECT_TRUE(battle->isTrapActive(1));
+
+    weights[1]->SetWaitDelete();
+    weights[1]->removeEntity();
+    EXPECT_FALSE(battle->isTrapActive(1));
+
+    GameVorlakSystem::battleManager = original;
 }
