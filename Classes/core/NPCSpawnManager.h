@@ -26,6 +26,7 @@ private:
 class NPCSpawnManager : public System {
 public:
     NPCSpawnManager();
+    ENGINE_CREATE_FUNC(NPCSpawnManager)
     ~NPCSpawnManager() override;
 
     void update(float dt) override {}
