@@ -50,18 +50,33 @@ NPCSpawnManager::~NPCSpawnManager()
 
 void NPCSpawnManager::createMonster(int type, const engine::Point& point, float delay)
 {
-    if (delay <= 0) {
+    if (delay > 0)
+        delaySpawn(NPCSpawnParam::MONSTER, type, point, delay);
+    else
         addMonster(type, point);
-        return;
-    }
+}
+
+void NPCSpawnManager::delaySpawn(NPCSpawnParam::KIND kind, int type, const engine::Point& point, float delay)
+{
     NPCSpawnParam* record = NPCSpawnParam::create();
     record->retain();
+    record->kind = kind;
     record->type = type;
     record->point = point;
     pendingSpawns.push_back(record);
     runAction(engine::Sequence::create(
         engine::DelayTime::create(delay),
         engine::CallFuncND::create(this, callfuncND_selector(NPCSpawnManager::createMonsterDelayed), record)));
+}
+
+VorlakFieldObject* NPCSpawnManager::spawnNow(NPCSpawnParam::KIND kind, int type, const engine::Point& point)
+{
+    switch (kind) {
+    case NPCSpawnParam::OBSTACLE: return addObstacle(type, point);
+    case NPCSpawnParam::SPECIALMON: return addSpecialmon(type, point);
+    case NPCSpawnParam::MONSTER: break;
+    }
+    return addMonster(type, point);
 }
 
 void NPCSpawnManager::createMonsterDelayed(engine::Node*, void* data)
@@ -71,7 +86,7 @@ void NPCSpawnManager::createMonsterDelayed(engine::Node*, void* data)
         return;  // released by clearObjects; the battle it belonged to is over
     NPCSpawnParam* record = *it;
     pendingSpawns.erase(it);
-    createMonster(record->type, record->point, 0);
+    spawnNow(record->kind, record->type, record->point);
     record->release();
 }
 
@@ -100,9 +115,12 @@ VorlakFieldObject* NPCSpawnManager::addMonster(int type, const engine::Point& po
     return registerOrRelease(monster, factory() && factory()->createMonster(monsterLayer(), monster, point));
 }
 
-void NPCSpawnManager::createObstacle(int type, const engine::Point& point, float)
+void NPCSpawnManager::createObstacle(int type, const engine::Point& point, float delay)
 {
-    addObstacle(type, point);
+    if (delay > 0)
+        delaySpawn(NPCSpawnParam::OBSTACLE, type, point, delay);
+    else
+        addObstacle(type, point);
 }
 
 VorlakFieldObject* NPCSpawnManager::addObstacle(int type, const engine::Point& point)
@@ -113,9 +131,12 @@ VorlakFieldObject* NPCSpawnManager::addObstacle(int type, const engine::Point& p
     return registerOrRelease(obstacle, factory() && factory()->createObstacle(monsterLayer(), obstacle, point));
 }
 
-void NPCSpawnManager::createSpecialmon(int type, const engine::Point& point, float)
+void NPCSpawnManager::createSpecialmon(int type, const engine::Point& point, float delay)
 {
-    addSpecialmon(type, point);
+    if (delay > 0)
+        delaySpawn(NPCSpawnParam::SPECIALMON, type, point, delay);
+    else
+        addSpecialmon(type, point);
 }
 
 VorlakFieldObject* NPCSpawnManager::addSpecialmon(int type, const engine::Point& point)
