@@ -196,7 +196,7 @@ protected:
     engine::Rect frontAttackArea();
     engine::Rect slotBox(const char* slot);
     /// An effect mirrored like the hero.
-    void playHeroEffect(int effect, const engine::Point& at, float delay, float scale);
+    void playHeroEffect(EFFECT_NUMBER effect, const engine::Point& at, float delay, float scale);
     /// Strikes a monster; on a kill reports it and returns true (with bossPhaseStarted from the battle manager).
     bool strikeMonster(VorlakMonster* monster, int attackType, bool& procLight, bool& procMeteor,
                        bool& bossPhaseStarted);
@@ -208,7 +208,7 @@ protected:
     /// Drops shadow targets that are gone, dead or waiting for deletion.
     void pruneShadowTargets();
     void runChargeStep(float delay);
-    void showChargeParticle(int particle);
+    void showChargeParticle(tagPARTICLE_EFFECT particle);
     void removeChargeParticle();
     /// The tornado's charged ball, fired when the charge is complete.
     void fireChargedBall();

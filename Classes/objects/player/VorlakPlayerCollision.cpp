@@ -235,7 +235,7 @@ void VorlakPlayer::updateCollisionSpecialmon(float dt)
             addStatus(PLAYER_HIT_STOP, HIT_STOP_SECONDS);
             engine::AudioEngine::getInstance()->playEffect("snd/s_24.wav");
             if (GameVorlakSystem::batchNodeEffect)
-                GameVorlakSystem::batchNodeEffect->playEffect(static_cast<EFFECT_NUMBER>(1), special->getCenterPosition(),
+                GameVorlakSystem::batchNodeEffect->playEffect(EFFECT_ATTACK1, special->getCenterPosition(),
                                                               false, false, 0.0f, 1.0f);
             special->doAction();
             return;

@@ -43,7 +43,7 @@ void VorlakPlayerMidol::action()
     if (VorlakBatchNodeEffet* effects = GameVorlakSystem::batchNodeEffect) {
         const int height = shopLevel(13);
         for (int layer = 0; layer < 3 && layer <= height; ++layer)
-            effects->playEffectChase(static_cast<EFFECT_NUMBER>(21), getCenterPosition(), getEntityID(),
+            effects->playEffectChase(EFFECT_TONADO, getCenterPosition(), getEntityID(),
                                      engine::Point(0, DeviceConfig::relativePixel(60.0f * (layer + 1))), 1.0f);
     }
     if (shopLevel(14) >= 1 && chargeState == 3)

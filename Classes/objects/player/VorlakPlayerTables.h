@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/sheets/EffectNumber.h"
+
 // The hero's tuning tables, each written once and read by the code that needs it.
 // Lengths are design pixels per frame (passed through DeviceConfig::relativePixel) unless said.
 
@@ -111,23 +113,23 @@ struct COMBO_STEP {
     int offset;  // index into the facing's offsets
     float dy;    // dp
     VORLAK_PLAYER_ANIMATION_STATE animation;
-    int effect;  // effect number
+    EFFECT_NUMBER effect;
 };
 constexpr int ZIN_COMBO_STEPS = 4;
 constexpr float ZIN_COMBO_OFFSET_RIGHT[3] = {65, 80, 80};
 constexpr float ZIN_COMBO_OFFSET_LEFT[3] = {-75, -50, -50};
 constexpr COMBO_STEP ZIN_COMBO[ZIN_COMBO_STEPS] = {
-    {0, -5, PLAYER_ANIMATION_ATTACK1, 13},
-    {2, 0, PLAYER_ANIMATION_ATTACK3, 15},
-    {0, -5, PLAYER_ANIMATION_ATTACK1, 13},
-    {1, 10, PLAYER_ANIMATION_ATTACK2, 14},
+    {0, -5, PLAYER_ANIMATION_ATTACK1, EFFECT_ZIN_ATTACKA},
+    {2, 0, PLAYER_ANIMATION_ATTACK3, EFFECT_ZIN_ATTACKC},
+    {0, -5, PLAYER_ANIMATION_ATTACK1, EFFECT_ZIN_ATTACKA},
+    {1, 10, PLAYER_ANIMATION_ATTACK2, EFFECT_ZIN_ATTACKB},
 };
 constexpr int SHAQ_COMBO_STEPS = 2;
 constexpr float SHAQ_COMBO_OFFSET_RIGHT[3] = {35, 50, 50};
 constexpr float SHAQ_COMBO_OFFSET_LEFT[3] = {-75, -50, -50};
 constexpr COMBO_STEP SHAQ_COMBO[SHAQ_COMBO_STEPS] = {
-    {0, -5, PLAYER_ANIMATION_ATTACK1, 27},
-    {2, 0, PLAYER_ANIMATION_ATTACK2, 28},
+    {0, -5, PLAYER_ANIMATION_ATTACK1, EFFECT_SHAQ_ATTACKA},
+    {2, 0, PLAYER_ANIMATION_ATTACK2, EFFECT_SHAQ_ATTACKB},
 };
 constexpr float COMBO_EFFECT_DELAY = 0.04f;
 /// The zin's first-hit dust, from the hero's position.

@@ -54,10 +54,10 @@ void VorlakPlayerZin::playSpecialSkill()
 {
     if (LayerGameVorlakField* field = GameVorlakSystem::vorlakField)
         field->setBgUpperColor(engine::Color3B(0, 0, 0), 0);
-    playHeroEffect(7, getPosition(), 0, 1.0f);
+    playHeroEffect(EFFECT_RUSH_DUST, getPosition(), 0, 1.0f);
     if (VorlakBatchNodeEffet* effects = GameVorlakSystem::batchNodeEffect) {
         const engine::Rect weapon = slotBox("weapon");
-        effects->playEffectChase(static_cast<EFFECT_NUMBER>(8), weapon.origin, getEntityID(),
+        effects->playEffectChase(EFFECT_RUSH_WIND, weapon.origin, getEntityID(),
                                  engine::Point(weapon.size.width / 2, DeviceConfig::relativePixel(74)), 1.0f);
     }
     setAnimate(PLAYER_ANIMATION_SKILL);
