@@ -89,13 +89,7 @@ long long VorlakPlayer::dashNow()
 
 void VorlakPlayer::setEntity(Entity* e)
 {
-    entity = e;
-    if (!e)
-        return;
-    e->owner = this;
-    e->family = FAMILY_PLAYER;
-    if (Entity::objectManager)
-        Entity::objectManager->addComponent(FAMILY_PLAYER, e);
+    fileEntity(e, FAMILY_PLAYER);
 }
 
 void VorlakPlayer::removeEntityCustom()
@@ -105,8 +99,6 @@ void VorlakPlayer::removeEntityCustom()
         GameVorlakSystem::batchNodeEffect->removeParticleEffect(nullptr, chargeParticle);
     chargeParticle = nullptr;
 }
-
-void VorlakPlayer::draw() {}
 
 const char* VorlakPlayer::getAnimationName(int state, bool& loop)
 {
@@ -247,11 +239,6 @@ void VorlakPlayer::revive(float percent)
 float VorlakPlayer::getHeight()
 {
     return skeleton ? skeleton->boundingBox().size.height : 0.0f;
-}
-
-bool VorlakPlayer::isFlipX()
-{
-    return skeleton && skeleton->getFlipX();
 }
 
 void VorlakPlayer::endPlayerBlink()

@@ -51,8 +51,8 @@ public:
     /// Drops the rush sprite and the charge particle while the services still exist.
     void removeEntityCustom() override;
     void setSpawnPositionY() override {}
-    /// Outlines the zin's body boxes (debugging aid); nothing calls it.
-    void draw() override;
+    /// Nothing: no debug outline is drawn.
+    void draw() override {}
     void pauseAnimate(bool pause) override;
 
     virtual int getExp() const { return exp; }
@@ -86,7 +86,6 @@ public:
     void statUpdate();
     void revive(float percent);
     float getHeight();
-    bool isFlipX();
     void kickOut(int frames) { kickOutFrames = frames; }
     /// Asks the director to fail the battle.
     void endPlayerBlink();
