@@ -206,13 +206,14 @@ void VorlakPlayer::attackShadow()
     shadowPositions.clear();
     if (GameVorlakSystem::componentSystem)
         GameVorlakSystem::componentSystem->getEnemyPos(shadowPositions);
-    LayerGameVorlakField* field = GameVorlakSystem::vorlakField;
-    if (shadowPositions.empty() || !field) {
+    if (shadowPositions.empty()) {
         endShaqAttackPre();
         return;
     }
-    field->schedule(schedule_selector(LayerGameVorlakField::attackShadowScheduler1), SHADOW_TICK_SECONDS,
-                    static_cast<unsigned>(shadowPositions.size()), 0);
+    // One tick per shadow and one more that finds none left and moves on.
+    if (LayerGameVorlakField* field = GameVorlakSystem::vorlakField)
+        field->schedule(schedule_selector(LayerGameVorlakField::attackShadowScheduler1), SHADOW_TICK_SECONDS,
+                        static_cast<unsigned>(shadowPositions.size()), 0);
     addStatus(PLAYER_SHADOW_ATTACK, SHADOW_ATTACK_SECONDS);
 }
 
@@ -241,12 +242,13 @@ void VorlakPlayer::afterAttackShadow()
             shadowTargets.push_back(e->id);
     }
     pruneShadowTargets();
-    if (shadowTargets.empty() || !field) {
+    if (shadowTargets.empty()) {
         endShaqAttack();
         return;
     }
-    field->schedule(schedule_selector(LayerGameVorlakField::attackShadowScheduler2), SHADOW_TICK_SECONDS,
-                    static_cast<unsigned>(shadowTargets.size()), 0);
+    if (field)
+        field->schedule(schedule_selector(LayerGameVorlakField::attackShadowScheduler2), SHADOW_TICK_SECONDS,
+                        static_cast<unsigned>(shadowTargets.size()), 0);
 }
 
 void VorlakPlayer::pruneShadowTargets()

@@ -200,3 +200,58 @@ TEST_F(HeroSkillTest, TheRushAnnouncementBelongsToItsHero)
     // The second hero is removed with its sprite still up (checked by the leak check).
     second->removeEntity();
 }
+
+TEST_F(HeroSkillTest, ShadowTargetsAreLookedUpAtEachStrikeAndSkipWhatIsGone)
+{
+    makeHero(VorlakPlayer::HERO_SHAQ);
+    if (!monstersReady())
+        GTEST_SKIP() << "the monster base does not take hits yet";
+    battle->startStage(true);
+    std::vector<FakeMonster*> monsters;
+    for (int i = 0; i < 4; ++i)
+        monsters.push_back(addMonster(i % 2 ? FAMILY_MONSTER_FLY : FAMILY_MONSTER_GROUND,
+                                      engine::Rect(100.0f + 150 * i, 160, 40, 40), 10));
+    hero->attackShadow();
+    EXPECT_TRUE(hero->isStatus(PLAYER_SHADOW_ATTACK));
+    engine::Point at;
+    int shadows = 0;
+    while (hero->getShadowAttackPos(at))
+        ++shadows;
+    EXPECT_EQ(shadows, 4);
+    hero->afterAttackShadow();
+    EXPECT_EQ(hero->getShadowTargetCount(), 4u);
+
+    // Before the strikes come: one monster leaves the field, another waits for deletion.
+    monsters[0]->removeEntity();
+    monsters[1]->SetWaitDelete();
+    const int kills = battle->getKilledTotal();
+    Entity* next = nullptr;
+    int strikes = 0;
+    while (hero->getShadowAttackEntity(next) && strikes < 10) {
+        hero->attackedShadow();
+        ++strikes;
+    }
+    EXPECT_EQ(strikes, 2);
+    EXPECT_EQ(battle->getKilledTotal(), kills + 2) << "only the monsters still on the field are struck";
+    EXPECT_EQ(monsters[1]->stats[1], 10);
+    hero->endShaqAttack();
+    EXPECT_FALSE(hero->isStatus(PLAYER_SHADOW_ATTACK));
+    EXPECT_FALSE(GameVorlakSystem::director->getPauseEnemy());
+}
+
+TEST_F(HeroSkillTest, ALightningNeverStrikesWhatWaitsForDeletion)
+{
+    makeHero(VorlakPlayer::HERO_ZIN);
+    if (!monstersReady())
+        GTEST_SKIP() << "the monster base does not take hits yet";
+    FakeMonster* marked = addMonster(FAMILY_MONSTER_GROUND, engine::Rect(300, 160, 40, 40), 1000);
+    marked->SetWaitDelete();
+    for (int i = 0; i < 20; ++i)
+        hero->accdentel1();
+    EXPECT_EQ(marked->stats[1], 1000);
+    EXPECT_EQ(played("snd/s_57.mp3"), 0);
+    FakeMonster* live = addMonster(FAMILY_MONSTER_FLY, engine::Rect(500, 160, 40, 40), 1000);
+    hero->accdentel1();
+    EXPECT_EQ(live->stats[1], 990);
+    EXPECT_EQ(played("snd/s_57.mp3"), 1);
+}
