@@ -140,8 +140,25 @@ const std::string& VorlakPlayer::currentAnimation() const
     return state ? state->getCurrentName() : none;
 }
 
+const PlayerTables::HERO_PROFILE& VorlakPlayer::profile() const
+{
+    if (type >= static_cast<unsigned>(PlayerTables::HERO_TYPES))
+        ENGINE_ASSERT(0, "not a hero type");
+    return PlayerTables::HERO_PROFILES[type];
+}
+
 bool VorlakPlayer::isAttackAnimating()
 {
+    const PlayerTables::HERO_PROFILE& p = profile();
+    if (!p.attackAnimations[0])
+        return p.wholeBodyStatus != 0 && isStatus(p.wholeBodyStatus);
+    const std::string& name = currentAnimation();
+    if (name.empty())
+        return false;
+    for (const char* attack : p.attackAnimations) {
+        if (attack && name == attack)
+            return true;
+    }
     return false;
 }
 

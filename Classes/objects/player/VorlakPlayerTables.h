@@ -107,6 +107,44 @@ constexpr int DEATH_BLINKS = 10;
 constexpr float WEAPON_SLOT_WIDEN = 20.0f;
 constexpr float WHOLE_BODY_WIDEN = 30.0f;
 constexpr float TONADO_HEIGHT_STEP = 30.0f;
+/// The body slot whose box is narrowed to its middle two thirds.
+constexpr const char* NARROWED_BODY_SLOT = "head";
+
+/// Where the hero looks for monsters to attack, from its whole box.
+enum ATTACK_AREA_KIND : int {
+    ATTACK_AREA_NONE = 0,        // never starts an automatic attack
+    ATTACK_AREA_FACING = 1,      // the front area, in front of the side it faces
+    ATTACK_AREA_BOTH_SIDES = 2,  // the front area and its copy behind
+};
+
+/// What each hero is hurt by, hits with and looks at, by hero type.
+struct HERO_PROFILE {
+    /// Slots whose boxes are the body (null ends the list).
+    const char* body[4];
+    /// Weapon slots, each widened by WEAPON_SLOT_WIDEN (null ends the list).
+    const char* weapon[2];
+    /// While this status is present the whole box widened by WHOLE_BODY_WIDEN is the weapon (0: never).
+    int wholeBodyStatus;
+    /// The weapon exists only while wholeBodyStatus is present (the tornado), raised by the tornado height.
+    bool onlyWholeBody;
+    ATTACK_AREA_KIND attackArea;
+    /// Animations that count as attacking (null ends the list); with none, wholeBodyStatus does.
+    const char* attackAnimations[4];
+    /// The cry when hurt.
+    const char* cry;
+};
+constexpr int HERO_TYPES = 3;
+constexpr HERO_PROFILE HERO_PROFILES[HERO_TYPES] = {
+    // zin
+    {{"head", "blegb", "alegb", "body"}, {"weapon", nullptr}, 4, false, ATTACK_AREA_FACING,
+     {"attack1", "attack2", "attack3", "jump_attack"}, "snd/s_40.mp3"},
+    // midol
+    {{"face", "leg1", "leg2", nullptr}, {nullptr, nullptr}, 7, true, ATTACK_AREA_NONE,
+     {nullptr, nullptr, nullptr, nullptr}, "snd/s_41.mp3"},
+    // shaq
+    {{"head", "blegb", "alegb", "body"}, {"weapona", "weaponb"}, 0, false, ATTACK_AREA_BOTH_SIDES,
+     {"attack1", "attack2", "jump_attack", nullptr}, "snd/s_42.mp3"},
+};
 
 // Combo steps.
 struct COMBO_STEP {
