@@ -25,10 +25,13 @@ public:
     /// Made, given a body on `parent` and an entity; `removeEntity()` ends it.
     static MarkerObject* spawn(engine::Node* parent, const engine::Point& at, FAMILY_ID family = FAMILY_ENEMY);
 
-    void update(float) override {}
+    void update(float) override { ++steps; }
     void setEntity(Entity* e) override { fileEntity(e, family); }
     void removeEntityCustom() override {}
     void setSpawnPositionY() override {}
+
+    /// Frames the component system stepped it.
+    int steps = 0;
 
 private:
     FAMILY_ID family = FAMILY_ENEMY;

@@ -148,6 +148,30 @@ TEST_F(EffectsTest, AFreezingEffectHoldsTheWorldUntilItHasPlayed)
     EXPECT_EQ(effects->getPlayingEffectCount(), 0u);
 }
 
+TEST_F(EffectsTest, WhileAFreezingEffectPlaysTheBattleFrameStepsNothing)
+{
+    GameVorlakDirector* director = GameVorlakSystem::director;
+    MarkerObject* monster = MarkerObject::spawn(GameVorlakSystem::nodeField, engine::Point(100, 100));
+    director->startGame();
+    director->tick(kFrame);
+    ASSERT_EQ(monster->steps, 1);
+    effects->playEffect(EFFECT_STAGECLEAR, engine::Point(568, 320), true, false, 0, 1.0f);
+    const int frames = framesToFinish(*effects, EFFECT_STAGECLEAR);
+    int held = 0;
+    while (director->isStoping(EFFECT_STAGECLEAR) && held < 2 * frames) {
+        director->tick(kFrame);
+        stepFrames(1);
+        ++held;
+    }
+    EXPECT_EQ(monster->steps, 1);
+    // Held for the length of its animation (give or take the frame it started and ended in).
+    EXPECT_GE(held, frames - 4);
+    EXPECT_LE(held, frames);
+    director->tick(kFrame);
+    EXPECT_EQ(monster->steps, 2);
+    monster->removeEntity();
+}
+
 TEST_F(EffectsTest, TwoFreezesOfOneNumberHoldUntilTheLastEnds)
 {
     GameVorlakDirector* director = GameVorlakSystem::director;
