@@ -15,6 +15,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
+namespace effectstest {
+
 MarkerObject* MarkerObject::spawn(engine::Node* parent, const engine::Point& at, FAMILY_ID family)
 {
     auto* object = new MarkerObject();
@@ -106,3 +108,5 @@ void EffectsFixture::clearField()
                 e->owner->removeEntity();
     }
 }
+
+} // namespace effectstest

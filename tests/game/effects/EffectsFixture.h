@@ -19,6 +19,8 @@ class RecordingAudioBackend;
 class Scene;
 } // namespace engine
 
+namespace effectstest {
+
 /// A one-sprite field object of any family that does nothing on its own: something to follow.
 class MarkerObject : public VorlakSpriteObject {
 public:
@@ -60,3 +62,5 @@ private:
     VorlakBatchNodeItem* ownItemSheets = nullptr;
     engine::RefPtr<VorlakBatchNodeEffet> ownEffects;
 };
+
+} // namespace effectstest

@@ -18,6 +18,8 @@
 
 namespace {
 
+using namespace effectstest;
+
 struct EffectRow {
     EFFECT_NUMBER number;
     const char* name;
