@@ -242,10 +242,16 @@ TEST_F(EffectsTest, RemovingAParticleTwiceIsHarmless)
     effects->removeParticleEffect(nullptr, kept);
     EXPECT_EQ(system->getParent(), nullptr);
     EXPECT_EQ(effects->getParticleRecordCount(), 1u);
+    // A late second removal, even after new systems started, touches none of them.
+    std::vector<RECYCLE_PARTICLE_INFO*> later;
+    for (int i = 0; i < 8; ++i)
+        later.push_back(effects->playParticle(PARTICLE_LIGHTBUG, engine::Point(), true));
     effects->removeParticleEffect(nullptr, kept);
     effects->removeParticleEffect(nullptr, nullptr);
-    EXPECT_EQ(effects->getParticleRecordCount(), 1u);
+    EXPECT_EQ(effects->getParticleRecordCount(), 9u);
     EXPECT_EQ(other->system->getParent(), particleLayer);
+    for (RECYCLE_PARTICLE_INFO* record : later)
+        EXPECT_EQ(record->system->getParent(), particleLayer);
 }
 
 TEST_F(EffectsTest, AChasingParticleFollowsAndStopsWhenItsObjectDies)
