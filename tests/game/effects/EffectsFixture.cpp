@@ -2,6 +2,7 @@
 
 #include "Framework/DeviceConfig.h"
 #include "battle/hud/FieldObjectLabelManager.h"
+#include "core/CharacterData.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "battle/sheets/VorlakBatchNodeItem.h"
 #include "core/GameVorlakSystem.h"
@@ -37,6 +38,9 @@ void EffectsFixture::SetUp()
     DeviceConfig::winSize = engine::Size(1136, 640);
     DeviceConfig::rightEdge = 1136;
     audio = engine::AudioEngine::getInstance()->useRecordingBackend();
+    // A fresh profile: the tests change its gold and upgrades.
+    CharacterData::purgeSharedCharacterData();
+    CharacterData::sharedCharacterData();
     runEmptyScene();
     GameVorlakSystem::Init();
     // Until the composition root builds the sheet holders itself.
@@ -70,6 +74,7 @@ void EffectsFixture::TearDown()
         GameVorlakSystem::batchNodeEffect = nullptr;
     }
     GameVorlakSystem::Release();
+    CharacterData::purgeSharedCharacterData();
     EngineFixture::TearDown();
 }
 
