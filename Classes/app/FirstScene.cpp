@@ -19,7 +19,7 @@ bool FirstScene::init()
     if (!Scene::init()) return false;
     // The first read makes the writable save from the default profile on a first start.
     CharacterData::sharedCharacterData();
-    if (!gGameVorlakSystem) GameVorlakSystem::Init();
+    GameVorlakSystem::Init();
     addChild(LayerColor::create(Color4B(0, 0, 0, 255)));
     return true;
 }
@@ -32,5 +32,8 @@ void FirstScene::onEnterTransitionDidFinish()
 
 void FirstScene::startBattle(float)
 {
-    Director::getInstance()->replaceScene(SceneGameVorlak::create());
+    SceneGameVorlak* battle = SceneGameVorlak::create();
+    // Nothing has been shown yet that needs the loading screen's three seconds: build the field now.
+    battle->asyncResourceCallback(nullptr);
+    Director::getInstance()->replaceScene(battle);
 }

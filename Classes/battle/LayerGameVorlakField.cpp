@@ -292,22 +292,30 @@ VorlakPlayer* LayerGameVorlakField::getPlayer()
     return hero;
 }
 
+namespace {
+/// The hero of the profile's chosen type, as the spawner keeps it.
+VorlakPlayer* selectedHero()
+{
+    return GameVorlakSystem::playerSpawnManager->getPlayer(CharacterData::sharedCharacterData()->selectedCharacter);
+}
+Point fieldCentre()
+{
+    return Point(DeviceConfig::relativePixel(windowWidth() / 2), DeviceConfig::relativePixel(320));
+}
+} // namespace
+
 Point LayerGameVorlakField::getPlayerPosition()
 {
-    if (hero) {
-        const int type = CharacterData::sharedCharacterData()->selectedCharacter;
-        return GameVorlakSystem::playerSpawnManager->getPlayer(type)->getPosition();
-    }
-    return Point(DeviceConfig::relativePixel(windowWidth() / 2), DeviceConfig::relativePixel(320));
+    if (!hero) return fieldCentre();
+    VorlakPlayer* player = selectedHero();
+    return player ? player->getPosition() : fieldCentre();
 }
 
 Point LayerGameVorlakField::getPlayerGuardPosition(int i)
 {
-    if (hero) {
-        const int type = CharacterData::sharedCharacterData()->selectedCharacter;
-        return GameVorlakSystem::playerSpawnManager->getPlayer(type)->getGuardPos(i);
-    }
-    return Point(DeviceConfig::relativePixel(windowWidth() / 2), DeviceConfig::relativePixel(320));
+    if (!hero) return fieldCentre();
+    VorlakPlayer* player = selectedHero();
+    return player ? player->getGuardPos(i) : fieldCentre();
 }
 
 bool LayerGameVorlakField::usedItem(int i) const

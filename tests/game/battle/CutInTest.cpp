@@ -9,6 +9,7 @@
 
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/director/Director.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 
 #include <string>

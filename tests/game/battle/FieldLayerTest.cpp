@@ -5,11 +5,14 @@
 #include "battle/LayerGameVorlakField.h"
 #include "battle/hud/VorlakUIManager.h"
 #include "core/CharacterData.h"
+#include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
 #include "core/PlayerSpawnManager.h"
 #include "objects/player/VorlakPlayer.h"
 
 #include "engine/director/Director.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/director/GLView.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -121,6 +124,7 @@ TEST_F(FieldLayerTest, BackgroundStretchesOnlyOnWindowsWiderThan960)
         GLView::sharedOpenGLView()->setFrameSize(c.width, 640);
         GLView::sharedOpenGLView()->setDesignResolutionSize(c.width, 640, ResolutionPolicy::ShowAll);
         RefPtr<LayerGameVorlakField> field(LayerGameVorlakField::create());
+        AutoreleasePool::getInstance()->clear();
         EXPECT_FLOAT_EQ(field->getBgSprite()->getScaleX(), c.scale);
         EXPECT_FLOAT_EQ(field->getGroundSprite()->getScaleX(), c.scale);
         EXPECT_FLOAT_EQ(DeviceConfig::rightEdge, c.width);
@@ -166,6 +170,7 @@ TEST_F(FieldLayerTest, RegistrationsEndWithTheLayer)
 {
     {
         RefPtr<LayerGameVorlakField> field(LayerGameVorlakField::create());
+        AutoreleasePool::getInstance()->clear();
         EXPECT_EQ(GameVorlakSystem::vorlakField, field.get());
         EXPECT_NE(GameVorlakSystem::vorlakUi, nullptr);
         EXPECT_NE(GameVorlakSystem::particleLayer, nullptr);
