@@ -9,7 +9,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
+
+#include <functional>
 
 #include <SDL.h>
 
@@ -126,6 +129,32 @@ TEST_F(OffscreenRenderTest, MissingImageIsAMagentaPlaceholderAndCountedMiss)
     EXPECT_EQ(c.g, 0);
     EXPECT_EQ(c.b, 255);
     EXPECT_EQ(FileUtils::getInstance()->getMissedFiles().count("no/such/image.png"), 1u);
+    FileUtils::getInstance()->clearMisses();
+}
+
+// Rule: every way of asking for an image that is not there shows a placeholder and counts a miss.
+TEST_F(OffscreenRenderTest, EveryMissingImageIsACountedMiss)
+{
+    allowMissingFiles();
+    struct Way {
+        const char* name;
+        std::function<Node*()> ask;
+    };
+    const Way ways[] = {
+        {"sprite from no file name", [] { return Sprite::create(""); }},
+        {"sprite from a missing file", [] { return Sprite::create("no/such/a.png"); }},
+        {"sprite from a missing frame", [] { return Sprite::createWithSpriteFrameName("no_such_frame.png"); }},
+        {"nine-slice from a missing file", [] { return Scale9Sprite::create("no/such/b.png", Rect()); }},
+        {"nine-slice from a missing frame",
+         [] { return Scale9Sprite::createWithSpriteFrameName("no_such_frame9.png", Rect()); }},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.name);
+        size_t before = FileUtils::getInstance()->getMissCount();
+        Node* n = w.ask();
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(FileUtils::getInstance()->getMissCount(), before + 1);
+    }
     FileUtils::getInstance()->clearMisses();
 }
 
