@@ -209,7 +209,8 @@ void LayerGameVorlakField::initGameWorld()
     CharacterData* profile = CharacterData::sharedCharacterData();
     VorlakGameStage::loadScriptXML(profile->currentStage);
 
-    for (SpriteBatchNode* sheet : GameVorlakSystem::batchNodeEffect->getBatchNode()) fieldNode->addChild(sheet, 5);
+    if (VorlakBatchNodeEffet* effects = GameVorlakSystem::batchNodeEffect)
+        for (SpriteBatchNode* sheet : effects->getBatchNode()) fieldNode->addChild(sheet, 5);
 
     profile->clearPlayshop();
     addPlayer(profile->selectedCharacter, Point(0, 0));
