@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "EffectsFixture.h"
 
 #include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "core/GameVorlakDirector.h"
@@ -50,11 +50,11 @@ int framesToFinish(VorlakBatchNodeEffet& effects, EFFECT_NUMBER n)
     return static_cast<int>(action.animation->getDuration() * 60.0f) + 3;
 }
 
-class EffectsTest : public BattleFixture {
+class EffectsTest : public EffectsFixture {
 protected:
     void SetUp() override
     {
-        BattleFixture::SetUp();
+        EffectsFixture::SetUp();
         effects = VorlakBatchNodeEffet::create();
         for (engine::SpriteBatchNode* sheet : effects->getBatchNode())
             GameVorlakSystem::nodeField->addChild(sheet, 5);
@@ -64,7 +64,7 @@ protected:
         clearField();
         effects->clearBatchNode();
         effects.reset();
-        BattleFixture::TearDown();
+        EffectsFixture::TearDown();
     }
 
     engine::RefPtr<VorlakBatchNodeEffet> effects;

@@ -1,4 +1,4 @@
-#include "../effects/BattleFixture.h"
+#include "../effects/EffectsFixture.h"
 
 #include "Framework/DeviceConfig.h"
 #include "battle/sheets/VorlakBatchNodeItem.h"
@@ -20,11 +20,11 @@
 
 namespace {
 
-class ItemsTest : public BattleFixture {
+class ItemsTest : public EffectsFixture {
 protected:
     void SetUp() override
     {
-        BattleFixture::SetUp();
+        EffectsFixture::SetUp();
         bool created = false;
         sheet = GameVorlakSystem::batchNodeItem->getBatchNode("A", created);
         GameVorlakSystem::nodeField->addChild(sheet, 4);

@@ -1,4 +1,4 @@
-#include "../effects/BattleFixture.h"
+#include "../effects/EffectsFixture.h"
 
 #include "Framework/DeviceConfig.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
@@ -40,11 +40,11 @@ protected:
     void createItem(int, const engine::Point&) override {}
 };
 
-class ObstaclesTest : public BattleFixture {
+class ObstaclesTest : public EffectsFixture {
 protected:
     void SetUp() override
     {
-        BattleFixture::SetUp();
+        EffectsFixture::SetUp();
         monsterLayer = engine::Layer::create();
         GameVorlakSystem::nodeField->addChild(monsterLayer, 3);
     }

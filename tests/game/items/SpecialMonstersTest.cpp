@@ -1,4 +1,4 @@
-#include "../effects/BattleFixture.h"
+#include "../effects/EffectsFixture.h"
 
 #include "Framework/DeviceConfig.h"
 #include "core/CharacterData.h"
@@ -19,11 +19,11 @@
 
 namespace {
 
-class SpecialMonstersTest : public BattleFixture {
+class SpecialMonstersTest : public EffectsFixture {
 protected:
     void SetUp() override
     {
-        BattleFixture::SetUp();
+        EffectsFixture::SetUp();
         CharacterData::sharedCharacterData()->lobbyUpgrade.plus_fever_value = 0;
         monsterLayer = engine::Layer::create();
         GameVorlakSystem::nodeField->addChild(monsterLayer, 3);

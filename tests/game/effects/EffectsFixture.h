@@ -36,7 +36,7 @@ private:
 
 /// The battle services on the null backend: composition root, a running scene holding the field node,
 /// a particle layer and a label layer, and the silent recording audio device.
-class BattleFixture : public EngineFixture {
+class EffectsFixture : public EngineFixture {
 protected:
     void SetUp() override;
     void TearDown() override;

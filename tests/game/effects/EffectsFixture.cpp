@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "EffectsFixture.h"
 
 #include "Framework/DeviceConfig.h"
 #include "battle/hud/FieldObjectLabelManager.h"
@@ -27,7 +27,7 @@ MarkerObject* MarkerObject::spawn(engine::Node* parent, const engine::Point& at,
     return object;
 }
 
-void BattleFixture::SetUp()
+void EffectsFixture::SetUp()
 {
     EngineFixture::SetUp();
     DeviceConfig::isHd = 1;
@@ -54,7 +54,7 @@ void BattleFixture::SetUp()
         GameVorlakSystem::fieldObjectLabelManager->setParentLayer(FieldObjectLabelManager::LABEL_COIN, labelLayer);
 }
 
-void BattleFixture::TearDown()
+void EffectsFixture::TearDown()
 {
     clearField();
     GameVorlakSystem::particleLayer = nullptr;
@@ -71,12 +71,12 @@ void BattleFixture::TearDown()
     EngineFixture::TearDown();
 }
 
-engine::Scene* BattleFixture::scene() const
+engine::Scene* EffectsFixture::scene() const
 {
     return engine::Director::getInstance()->getRunningScene();
 }
 
-std::vector<std::string> BattleFixture::playedSounds() const
+std::vector<std::string> EffectsFixture::playedSounds() const
 {
     std::vector<std::string> played;
     const std::string prefix = "playEffect ";
@@ -88,12 +88,12 @@ std::vector<std::string> BattleFixture::playedSounds() const
     return played;
 }
 
-void BattleFixture::clearSounds()
+void EffectsFixture::clearSounds()
 {
     audio->clearCalls();
 }
 
-void BattleFixture::clearField()
+void EffectsFixture::clearField()
 {
     VorlakObjectManager* manager = GameVorlakSystem::entityManager;
     if (!manager)
