@@ -1,0 +1,12 @@
+#include "menus/SceneProlog.h"
+
+#include "menus/LayerProlog.h"
+
+bool SceneProlog::init()
+{
+    if (!Scene::init()) return false;
+    layer = LayerProlog::create();
+    if (!layer) return false;
+    addChild(layer.get());
+    return true;
+}

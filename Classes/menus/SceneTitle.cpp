@@ -1,0 +1,12 @@
+#include "menus/SceneTitle.h"
+
+#include "menus/LayerTitle.h"
+
+bool SceneTitle::init()
+{
+    if (!Scene::init()) return false;
+    layer = LayerTitle::create();
+    if (!layer) return false;
+    addChild(layer.get());
+    return true;
+}
