@@ -36,7 +36,9 @@ void ActionEase::stop()
 void ActionEase::update(float t)
 {
     // The end is exact whatever the curve's rounding.
+    const RunMark mark = runMark();
     inner_->update(t == 1.0f ? 1.0f : ease(t));
+    halted_ = isSameRun(mark) && inner_->isHalted();
 }
 
 } // namespace engine

@@ -46,6 +46,8 @@ void Repeat::update(float t)
     const bool atEnd = t >= 1;
     const double cycle = inner_->getDuration();
     const double now = std::max(0.0, double(t)) * duration_;
+    const RunMark mark = runMark();
+    halted_ = false;
     while (completed_ < times_ && target_) {
         if (!innerStarted_) {
             innerStarted_ = true;
@@ -54,13 +56,22 @@ void Repeat::update(float t)
         const double end = cycle * (completed_ + 1);
         if (atEnd || now + kTimeEpsilon >= end) {
             inner_->update(1);
-            if (!target_) return;
+            if (!isSameRun(mark)) return;
+            if (inner_->isHalted()) {
+                halted_ = true;
+                return;
+            }
             inner_->stop();
             ++completed_;
             innerStarted_ = false;
+            if (pausedSince(mark)) {
+                halted_ = completed_ < times_;
+                return;
+            }
             continue;
         }
         inner_->update(float(std::clamp((now - cycle * completed_) / cycle, 0.0, 1.0)));
+        if (isSameRun(mark)) halted_ = inner_->isHalted();
         return;
     }
 }

@@ -39,16 +39,25 @@ void RepeatForever::startWithTarget(Node* target)
 
 void RepeatForever::step(float dt)
 {
+    const RunMark mark = runMark();
+    halted_ = false;
     inner_->step(dt);
-    if (!target_ || !inner_->isDone()) return;
+    if (!isSameRun(mark)) return;
+    halted_ = inner_->isHalted();
+    if (halted_ || !inner_->isDone()) return;
     double over = double(inner_->getElapsed()) - inner_->getDuration();
     inner_->stop();
     inner_->startWithTarget(target_);
-    // A zero-length cycle runs once a frame, not endlessly.
-    if (inner_->getDuration() <= 0) return;
+    // A zero-length cycle runs once a frame, not endlessly; a paused node runs nothing more now.
+    if (inner_->getDuration() <= 0 || pausedSince(mark)) return;
     inner_->step(0);
-    if (!target_ || over <= 0) return;
+    if (!isSameRun(mark) || pausedSince(mark)) {
+        halted_ = isSameRun(mark) && inner_->isHalted();
+        return;
+    }
+    if (over <= 0) return;
     inner_->step(float(over));
+    if (isSameRun(mark)) halted_ = inner_->isHalted();
 }
 
 void RepeatForever::stop()

@@ -63,6 +63,8 @@ void Sequence::update(float t)
     // Parts only move forward: a part that ended stays ended even if an easing swings t back.
     const bool atEnd = t >= 1;
     const double now = std::max(0.0, double(t)) * duration_;
+    const RunMark mark = runMark();
+    halted_ = false;
     while (current_ < actions_.size() && target_) {
         FiniteTimeAction* part = actions_[current_];
         const double start = current_ == 0 ? 0.0 : ends_[current_ - 1];
@@ -74,15 +76,24 @@ void Sequence::update(float t)
         }
         if (atEnd || now + kTimeEpsilon >= end) {
             part->update(1);
-            // The part's callback may have stopped this sequence.
-            if (!target_) return;
+            // The part's callback may have stopped or restarted this sequence, or paused its node.
+            if (!isSameRun(mark)) return;
+            if (part->isHalted()) {
+                halted_ = true;
+                return;
+            }
             part->stop();
             ++current_;
             currentStarted_ = false;
+            if (pausedSince(mark)) {
+                halted_ = current_ < actions_.size();
+                return;
+            }
             continue;
         }
         const double length = end - start;
         part->update(float(std::clamp((now - start) / length, 0.0, 1.0)));
+        if (isSameRun(mark)) halted_ = part->isHalted();
         return;
     }
 }

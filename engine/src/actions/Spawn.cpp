@@ -62,17 +62,27 @@ void Spawn::update(float t)
 {
     const bool atEnd = t >= 1;
     const double now = std::max(0.0, double(t)) * duration_;
+    const RunMark mark = runMark();
+    halted_ = false;
     for (size_t i = 0; i < actions_.size() && target_; ++i) {
         if (finished_[i]) continue;
         FiniteTimeAction* part = actions_[i];
         const double length = part->getDuration();
         if (atEnd || now + kTimeEpsilon >= length) {
-            finished_[i] = true;
+            // Still unfinished while it runs: stopping the spawn from inside stops this part too.
             part->update(1);
-            if (!target_) return;
-            part->stop();
+            if (!isSameRun(mark)) return;
+            if (!part->isHalted()) {
+                finished_[i] = true;
+                part->stop();
+            }
         } else {
             part->update(float(std::clamp(now / length, 0.0, 1.0)));
+            if (!isSameRun(mark)) return;
+        }
+        if (pausedSince(mark)) {
+            halted_ = std::find(finished_.begin(), finished_.end(), false) != finished_.end();
+            return;
         }
     }
 }

@@ -38,7 +38,12 @@ void Speed::startWithTarget(Node* target)
     inner_->startWithTarget(target);
 }
 
-void Speed::step(float dt) { inner_->step(dt * speed_); }
+void Speed::step(float dt)
+{
+    const RunMark mark = runMark();
+    inner_->step(dt * speed_);
+    halted_ = isSameRun(mark) && inner_->isHalted();
+}
 
 bool Speed::isDone() const { return inner_->isDone(); }
 

@@ -41,42 +41,60 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     action->startWithTarget(target);
 }
 
+void ActionManager::stopRemoved(std::vector<std::shared_ptr<Entry>> stopping)
+{
+    // Marked first, stopped after: a stop() may start or stop other actions.
+    for (auto& e : stopping) e->action->stop();
+    purge();
+}
+
 void ActionManager::removeAction(Action* action)
 {
+    std::vector<std::shared_ptr<Entry>> stopping;
     for (auto& e : entries_)
         if (!e->removed && e->action == action) {
             e->removed = true;
-            e->action->stop();
+            stopping.push_back(e);
         }
-    purge();
+    stopRemoved(std::move(stopping));
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target)
 {
+    std::vector<std::shared_ptr<Entry>> stopping;
     for (auto& e : entries_)
         if (!e->removed && e->target == target && e->action->getTag() == tag) {
             e->removed = true;
-            e->action->stop();
+            stopping.push_back(e);
             break;
         }
-    purge();
+    stopRemoved(std::move(stopping));
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target)
 {
+    std::vector<std::shared_ptr<Entry>> stopping;
     for (auto& e : entries_)
         if (!e->removed && e->target == target) {
             e->removed = true;
-            e->action->stop();
+            stopping.push_back(e);
         }
-    purge();
+    stopRemoved(std::move(stopping));
 }
 
 void ActionManager::removeAllActions()
 {
+    std::vector<std::shared_ptr<Entry>> stopping;
+    for (auto& e : entries_)
+        if (!e->removed) {
+            e->removed = true;
+            stopping.push_back(e);
+        }
+    for (auto& e : stopping) e->action->stop();
+    // Actions a stop() started go too: nothing is left running.
+    for (auto& e : entries_) e->removed = true;
     bool wasUpdating = updating_;
     updating_ = false;
-    for (auto& e : entries_) e->removed = true;
     purge();
     updating_ = wasUpdating;
 }
@@ -96,6 +114,7 @@ unsigned ActionManager::numberOfRunningActionsInTarget(const Node* target) const
 
 void ActionManager::pauseTarget(Node* target)
 {
+    if (target) ++target->actionPauses_;
     for (auto& e : entries_)
         if (!e->removed && e->target == target) e->paused = true;
 }
@@ -115,8 +134,11 @@ void ActionManager::update(float dt)
         if (e->removed || e->paused || e->fresh) continue;
         RefPtr<Action> holdAction(e->action);
         RefPtr<Node> holdTarget(e->target);
+        const unsigned pauses = e->target->getActionPauseCount();
         e->action->step(dt);
-        if (!e->removed && e->action->isDone()) {
+        // Paused inside its step with work left: it goes on after the resume.
+        const bool halted = e->target->getActionPauseCount() != pauses && e->action->isHalted();
+        if (!e->removed && !halted && e->action->isDone()) {
             e->removed = true;
             e->action->stop();
         }

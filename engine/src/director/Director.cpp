@@ -13,6 +13,7 @@
 #include "engine/scene/TransitionFade.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace engine {
 
@@ -179,6 +180,7 @@ void Director::resume()
 
 void Director::mainLoop(float dt)
 {
+    if (!std::isfinite(dt) || dt < 0) dt = 0;
     scheduler_->runMainThreadTasks();
     if (resumed_) {
         dt = 0;

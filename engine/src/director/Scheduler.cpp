@@ -3,6 +3,7 @@
 #include "engine/base/RefPtr.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -24,7 +25,7 @@ struct Scheduler::Timer {
     double elapsed = 0;
     bool paused = false;
     bool removed = false;
-    bool fresh = false;
+    uint64_t bornIn = 0;  // the frame it was filed in; it first runs in a later one
 };
 
 struct Scheduler::UpdateEntry {
@@ -32,8 +33,16 @@ struct Scheduler::UpdateEntry {
     int priority = 0;
     bool paused = false;
     bool removed = false;
-    bool fresh = false;
+    uint64_t bornIn = 0;
 };
+
+namespace {
+// A time that is not finite and non-negative (a NaN frame, a negative scale) counts as none.
+float saneTime(float t)
+{
+    return std::isfinite(t) && t > 0 ? t : 0.0f;
+}
+} // namespace
 
 Scheduler::Scheduler() = default;
 
@@ -53,7 +62,7 @@ std::shared_ptr<Scheduler::Timer> Scheduler::findTimer(const Ref* target, SEL_SC
 void Scheduler::addTimer(std::shared_ptr<Timer> timer)
 {
     timer->target->retain();
-    timer->fresh = updating_;
+    timer->bornIn = inFrame_ ? frame_ : 0;
     timers_.push_back(std::move(timer));
 }
 
@@ -136,13 +145,14 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused)
     for (auto& u : updates_)
         if (!u->removed && u->target == target) {
             if (u->priority == priority) return;
-            u->removed = true;  // re-filed at its new priority below
+            u->removed = true;  // re-filed at its new priority below, keeping its pause
+            paused = paused || u->paused;
         }
     auto u = std::make_shared<UpdateEntry>();
     u->target = target;
     u->priority = priority;
     u->paused = paused;
-    u->fresh = updating_;
+    u->bornIn = inFrame_ ? frame_ : 0;
     target->retain();
     auto pos = std::upper_bound(updates_.begin(), updates_.end(), priority,
                                 [](int p, const std::shared_ptr<UpdateEntry>& e) { return p < e->priority; });
@@ -184,23 +194,22 @@ bool Scheduler::isTargetPaused(const Ref* target) const
 
 void Scheduler::update(float dt)
 {
-    dt *= timeScale_;
-    for (auto& t : timers_) t->fresh = false;
-    for (auto& u : updates_) u->fresh = false;
+    dt = saneTime(saneTime(dt) * saneTime(timeScale_));
     updating_ = true;
+    inFrame_ = true;
 
     if (actionStep_) actionStep_(dt);
 
     auto updates = updates_;
     for (auto& u : updates) {
-        if (u->removed || u->paused || u->fresh) continue;
+        if (u->removed || u->paused || u->bornIn >= frame_) continue;
         RefPtr<Node> hold(u->target);
         u->target->update(dt);
     }
 
     auto timers = timers_;
     for (auto& t : timers) {
-        if (t->removed || t->paused || t->fresh) continue;
+        if (t->removed || t->paused || t->bornIn >= frame_) continue;
         t->elapsed += dt;
         double due = t->useDelay ? t->delay : t->interval;
         if (t->elapsed + kTimeEpsilon < due) continue;
@@ -220,6 +229,8 @@ void Scheduler::update(float dt)
     }
 
     updating_ = false;
+    inFrame_ = false;
+    ++frame_;
     purge();
 }
 
@@ -254,7 +265,11 @@ void Scheduler::runMainThreadTasks()
         std::lock_guard<std::mutex> lock(tasksMutex_);
         tasks.swap(tasks_);
     }
+    // Tasks belong to the frame about to run: what they file waits for the next one.
+    bool wasInFrame = inFrame_;
+    inFrame_ = true;
     for (auto& task : tasks) task();
+    inFrame_ = wasInFrame;
 }
 
 void Scheduler::unscheduleAll()

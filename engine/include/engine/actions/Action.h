@@ -29,9 +29,27 @@ public:
     void setTarget(Node* t) { target_ = t; }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+    /// The last step ended early, unfinished, because its node's actions were paused inside it;
+    /// the next step goes on from there.
+    bool isHalted() const { return halted_; }
 
 protected:
     Action() = default;
+
+    /// Noted by a container before it runs a part, to tell afterwards whether it must stop
+    /// stepping: the part's callback may stop or restart the container, or pause its node.
+    struct RunMark {
+        unsigned run;
+        unsigned pauses;
+    };
+    RunMark runMark() const;
+    /// Still the same run: not stopped nor started again since the mark.
+    bool isSameRun(const RunMark& mark) const { return run_ == mark.run && target_ != nullptr; }
+    /// The node's actions were paused since the mark.
+    bool pausedSince(const RunMark& mark) const;
+
+    unsigned run_ = 0;     // changes at every start and stop
+    bool halted_ = false;
     Node* target_ = nullptr;          // not retained: the action manager keeps the target alive
     Node* originalTarget_ = nullptr;  // not retained
     int tag_ = kActionTagInvalid;

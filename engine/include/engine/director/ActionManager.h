@@ -9,7 +9,10 @@ class Action;
 class Node;
 
 /// Steps every running action once a frame, in the order each node started them.
-/// It retains each action and its target until the action is done or stopped.
+/// It retains each action and its target until the action is done or stopped. Every way of
+/// removing an action runs its stop() once; an action stopped and run again inside its own step
+/// starts over in the next frame; once a node's actions are paused inside a step, nothing more of
+/// them runs in that frame.
 class ActionManager {
 public:
     ActionManager();
@@ -34,6 +37,7 @@ private:
     std::vector<std::shared_ptr<Entry>> entries_;
     bool updating_ = false;
     void purge();
+    void stopRemoved(std::vector<std::shared_ptr<Entry>> stopping);
 };
 
 } // namespace engine

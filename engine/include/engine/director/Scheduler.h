@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -13,7 +14,8 @@ namespace engine {
 
 /// Runs per-frame updates and timed selectors. Each frame, in this order: the action manager,
 /// then update() of every node that asked for it (by priority, then registration), then timers
-/// in the order they were scheduled. A timer scheduled during a frame first fires in the next one.
+/// in the order they were scheduled. A timer or update filed during a frame (its main-thread tasks
+/// included) first runs in the next one. A time that is not finite and non-negative counts as 0.
 class Scheduler {
 public:
     Scheduler();
@@ -49,6 +51,7 @@ public:
     size_t pendingMainThreadTasks() const;
     void runMainThreadTasks();
 
+    /// A scale that is not finite and non-negative stops time rather than poisoning it.
     void setTimeScale(float s) { timeScale_ = s; }
     float getTimeScale() const { return timeScale_; }
 
@@ -63,6 +66,8 @@ private:
     std::function<void(float)> actionStep_;
     float timeScale_ = 1.0f;
     bool updating_ = false;
+    bool inFrame_ = false;  // running main-thread tasks or the frame's step
+    uint64_t frame_ = 1;    // frames stepped so far, plus one
     mutable std::mutex tasksMutex_;
     std::vector<std::function<void()>> tasks_;
 

@@ -161,6 +161,8 @@ public:
     virtual void resumeSchedulerAndActions();
 
     unsigned getOrderOfArrival() const { return orderOfArrival_; }
+    /// Counts the pauses of this node's actions, so a running action can tell it was paused.
+    unsigned getActionPauseCount() const { return actionPauses_; }
 
 protected:
     void sortChildrenIfNeeded();
@@ -191,6 +193,10 @@ protected:
 
     void* userData_ = nullptr;
     Ref* userObject_ = nullptr;  // retained
+
+private:
+    friend class ActionManager;
+    unsigned actionPauses_ = 0;
 };
 
 } // namespace engine
