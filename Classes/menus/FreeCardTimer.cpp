@@ -6,7 +6,7 @@
 #include <ctime>
 
 namespace {
-std::function<int64_t()>& clock()
+std::function<int64_t()>& calendarClock()
 {
     static std::function<int64_t()> c;
     return c;
@@ -15,13 +15,13 @@ std::function<int64_t()>& clock()
 
 int64_t FreeCardTimer::now()
 {
-    if (clock()) return clock()();
+    if (calendarClock()) return calendarClock()();
     return static_cast<int64_t>(std::time(nullptr));
 }
 
 void FreeCardTimer::setClock(std::function<int64_t()> c)
 {
-    clock() = std::move(c);
+    calendarClock() = std::move(c);
 }
 
 void FreeCardTimer::start(CharacterData& profile)

@@ -139,7 +139,7 @@ bool LayerLobby::init()
     addLabel("0", "mainUI/font/number_a.fnt", Point(cx + 230, 427), LBL_PRICE, 10);
     addTTF("description", "fonts/SangSangTitleB.ttf", Point(cx + 76, 170), DeviceConfig::getTTFSize(12), kDescription);
     setTTFDimensions(Size(DeviceConfig::relativePixel(300), DeviceConfig::relativePixel(160)), kDescription);
-    setTTFAlignment(TextAlignment::CENTER, VerticalTextAlignment::TOP, kDescription);
+    setTTFAlignment(TextAlignment::Center, VerticalTextAlignment::Top, kDescription);
     loadItem(100);
     return true;
 }
@@ -284,5 +284,5 @@ void LayerLobby::runMainGame()
     LayerMainUpper::_expLv = profile->level;
     AudioEngine::getInstance()->playEffect("snd/suc.mp3");
     profile->currentStage = 0;
-    Director::getInstance()->replaceScene(TransitionFade::create(0.7f, SceneGameVorlak::scene()));
+    Director::getInstance()->replaceScene(TransitionFade::create(0.7f, SceneGameVorlak::create()));
 }

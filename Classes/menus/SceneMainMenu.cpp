@@ -7,6 +7,9 @@
 
 using namespace engine;
 
+SceneMainMenu::SceneMainMenu() = default;
+SceneMainMenu::~SceneMainMenu() = default;
+
 bool SceneMainMenu::init()
 {
     if (!Scene::init()) return false;

@@ -12,13 +12,14 @@ class LayerMenuBackground;
 class SceneMainMenu : public engine::Scene, public AsyncLoaderDelegate {
 public:
     ENGINE_CREATE_FUNC(SceneMainMenu)
+    ~SceneMainMenu() override;
     bool init() override;
     void asyncResourceCallback(engine::Ref* object) override;
     void initAsyncLayer(engine::Ref* object) override;
     LayerMenuBackground* getMenu() const { return menu.get(); }
 
 private:
-    SceneMainMenu() = default;
+    SceneMainMenu();
     engine::RefPtr<AsyncResourceLoader> loader;
     engine::RefPtr<LayerMenuBackground> menu;
 };

@@ -2,6 +2,9 @@
 
 #include "menus/LayerProlog.h"
 
+SceneProlog::SceneProlog() = default;
+SceneProlog::~SceneProlog() = default;
+
 bool SceneProlog::init()
 {
     if (!Scene::init()) return false;

@@ -9,9 +9,11 @@ class LayerProlog;
 class SceneProlog : public engine::Scene {
 public:
     ENGINE_CREATE_FUNC(SceneProlog)
+    ~SceneProlog() override;
     bool init() override;
     LayerProlog* getLayer() const { return layer.get(); }
 
 private:
+    SceneProlog();
     engine::RefPtr<LayerProlog> layer;
 };

@@ -2,6 +2,9 @@
 
 #include "menus/LayerTitle.h"
 
+SceneTitle::SceneTitle() = default;
+SceneTitle::~SceneTitle() = default;
+
 bool SceneTitle::init()
 {
     if (!Scene::init()) return false;

@@ -9,9 +9,11 @@ class LayerTitle;
 class SceneTitle : public engine::Scene {
 public:
     ENGINE_CREATE_FUNC(SceneTitle)
+    ~SceneTitle() override;
     bool init() override;
     LayerTitle* getLayer() const { return layer.get(); }
 
 private:
+    SceneTitle();
     engine::RefPtr<LayerTitle> layer;
 };
