@@ -14,7 +14,10 @@
 #include "menus/SceneProlog.h"
 #include "menus/SceneTitle.h"
 
+#include "Framework/CustomLabelBMFont.h"
 #include "engine/base/Ref.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/Texture2D.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -34,7 +37,7 @@ protected:
     LayerMenuBackground* openMenu()
     {
         profile().openTutorial = true;
-        Director::getInstance()->runWithScene(SceneMainMenu::create());
+        showScene(SceneMainMenu::create());
         stepSeconds(3.3f);
         auto* scene = dynamic_cast<SceneMainMenu*>(runningScene());
         return scene ? scene->getMenu() : nullptr;
@@ -54,7 +57,7 @@ protected:
 // of battle services and the main menu replacing the title (nothing left below it).
 TEST_F(MainMenuTest, TitleStartsOnceAfterTheSign)
 {
-    Director::getInstance()->runWithScene(SceneTitle::create());
+    showScene(SceneTitle::create());
     stepSeconds(3.2f);
     auto* title = dynamic_cast<SceneTitle*>(runningScene());
     ASSERT_NE(title, nullptr);
@@ -108,7 +111,7 @@ TEST_F(MainMenuTest, ButtonsOpenTheirScreens)
 // through it and give the menu back.
 TEST_F(MainMenuTest, FirstMenuOpensThePictureTutorialOnce)
 {
-    Director::getInstance()->runWithScene(SceneMainMenu::create());
+    showScene(SceneMainMenu::create());
     stepSeconds(3.3f);
     LayerMenuBackground* menu = dynamic_cast<SceneMainMenu*>(runningScene())->getMenu();
     ASSERT_NE(menu, nullptr);
@@ -117,12 +120,14 @@ TEST_F(MainMenuTest, FirstMenuOpensThePictureTutorialOnce)
     EXPECT_TRUE(profile().openTutorial);
     CharacterData::purgeSharedCharacterData();
     EXPECT_TRUE(profile().openTutorial) << "saved at once";
+    const int clicks = audioCalls("s_19.mp3");
+    // A press on the ready button lands on the tutorial above it and turns its page.
     tapButton(*menu, LayerMenuBackground::BTN_READY);
     EXPECT_EQ(menu->getLobby(), nullptr) << "the menu under the tutorial takes no press";
-    const int clicks = audioCalls("s_19.mp3");
+    EXPECT_EQ(tutorial->getPage(), 1);
+    tap(Point(100, 100));
+    EXPECT_EQ(tutorial->getPage(), 2);
     // Two fingers in one event on the last page close it once.
-    tap(Point(100, 100));
-    tap(Point(100, 100));
     Director::getInstance()->getTouchDispatcher()->touchesBegan({{3, Point(10, 10)}, {4, Point(20, 20)}});
     EXPECT_EQ(audioCalls("s_19.mp3") - clicks, 3);
     stepFrames(1);
@@ -189,9 +194,10 @@ TEST_F(MainMenuTest, ModalsOpenedAndClosedLeaveNothingBehind)
 {
     LayerMenuBackground* menu = openMenu();
     LayerMainUpper* upper = menu->getUpper();
-    stepFrames(2);
-    const long baseline = Ref::liveCount();
-    for (int round = 0; round < 50; ++round) {
+    long baseline = 0;
+    // The first round fills the texture and font caches; every later one must give back all it took.
+    for (int round = 0; round <= 50; ++round) {
+        if (round == 1) baseline = Ref::liveCount();
         tapButton(*menu, LayerMenuBackground::BTN_READY);
         tapButton(*menu->getLobby(), LayerLobby::BTN_BACK);
         tapButton(*menu, LayerMenuBackground::BTN_LANGUAGE);

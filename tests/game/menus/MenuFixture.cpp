@@ -11,7 +11,11 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
 
+#include "engine/cache/TextureCache.h"
+
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 using namespace engine;
 
@@ -74,7 +78,32 @@ Point MenuFixture::buttonAt(ButtonLayer& layer, int id)
 
 void MenuFixture::stepSeconds(float seconds)
 {
-    stepFrames(static_cast<int>(std::lround(seconds * 60)));
+    const int frames = static_cast<int>(std::lround(seconds * 60));
+    for (int f = 0; f < frames; ++f) {
+        settleImageLoads();
+        stepFrames(1);
+    }
+}
+
+void MenuFixture::settleImageLoads()
+{
+    // Images load on worker threads in real time while game time runs ahead: let them land first,
+    // so screens behave as if every image loaded within a frame.
+    auto* cache = TextureCache::getInstance();
+    for (int i = 0; i < 5000 && cache->pendingAsync() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        cache->deliverAsyncResults();
+    }
+}
+
+void MenuFixture::showScene(Scene* scene)
+{
+    Director* d = Director::getInstance();
+    if (d->getRunningScene())
+        d->replaceScene(scene);
+    else
+        d->runWithScene(scene);
+    stepFrames(1);
 }
 
 Scene* MenuFixture::runningScene()

@@ -33,8 +33,12 @@ protected:
     /// The world position of a registered button of a screen.
     engine::Point buttonAt(ButtonLayer& layer, int id);
     void tapButton(ButtonLayer& layer, int id) { tap(buttonAt(layer, id)); }
+    /// Steps game time; images asked for load before each frame.
     void stepSeconds(float seconds);
+    void settleImageLoads();
     engine::Scene* runningScene();
+    /// Runs the scene, replacing the one running, and steps into it.
+    void showScene(engine::Scene* scene);
 
     int64_t clockNow = 1'800'000'000;
 

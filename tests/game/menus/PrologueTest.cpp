@@ -17,8 +17,7 @@ class PrologueTest : public MenuFixture {
 protected:
     LayerProlog* start()
     {
-        Director::getInstance()->runWithScene(SceneProlog::create());
-        stepFrames(1);
+        showScene(SceneProlog::create());
         auto* scene = dynamic_cast<SceneProlog*>(runningScene());
         return scene ? scene->getLayer() : nullptr;
     }
