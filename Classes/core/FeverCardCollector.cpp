@@ -2,9 +2,13 @@
 
 #include "core/ComponentSystem.h"
 #include "core/GameVorlakSystem.h"
+#include "battle/LayerGameVorlakField.h"
 
 #include "Framework/DeviceConfig.h"
 
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
 #include "engine/scene/Sprite.h"
 
 #include <cstdio>
@@ -69,17 +73,31 @@ void FeverCollector::feverStart()
         card->removeFromParentAndCleanup(true);
         engine::safeRelease(card);
     }
+    if (LayerGameVorlakField* field = GameVorlakSystem::vorlakField)
+        field->feverStart();
 }
 
 void FeverCollector::feverEnd()
 {
-    endBgFadeOut();
+    auto wake = engine::Sequence::create(engine::DelayTime::create(FEVER_END_DELAY),
+                                         engine::CallFunc::create(this, callfunc_selector(FeverCollector::endBgFadeOut)));
+    if (LayerGameVorlakField* field = GameVorlakSystem::vorlakField) {
+        field->setFeverFadeout();
+        field->runAction(wake);
+    } else {
+        runAction(wake);
+    }
 }
 
 void FeverCollector::endBgFadeOut()
 {
     if (ComponentSystem* components = GameVorlakSystem::componentSystem)
         components->startFeverMode(false);
+    if (LayerGameVorlakField* field = GameVorlakSystem::vorlakField) {
+        field->setBgUpperColor(engine::Color3B(0, 0, 0), 0);
+        field->showFerverMap(false);
+        field->playBGMusic();
+    }
 }
 
 void FeverCollector::clear()

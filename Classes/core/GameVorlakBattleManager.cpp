@@ -4,7 +4,13 @@
 #include "core/ComponentSystem.h"
 #include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
+#include "core/ItemSpawnManager.h"
+#include "core/NPCSpawnManager.h"
+#include "core/ProjectileSpawnManager.h"
 #include "core/VorlakObjectManager.h"
+#include "battle/LayerGameVorlakField.h"
+#include "battle/hud/VorlakUIManager.h"
+#include "battle/hud/VorlakUI_DynamicLayer.h"
 #include "objects/VorlakFieldObject.h"
 
 #include "Framework/DeviceConfig.h"
@@ -12,6 +18,9 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
+
+#include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -43,6 +52,16 @@ float windowWidth()
     return engine::Director::getInstance()->getWinSize().width;
 }
 
+VorlakUI_DynamicLayer* hud()
+{
+    return GameVorlakSystem::vorlakUi ? GameVorlakSystem::vorlakUi->getDynamic() : nullptr;
+}
+
+LayerGameVorlakField* fieldLayer()
+{
+    return GameVorlakSystem::vorlakField;
+}
+
 } // namespace
 
 GameVorlakBattleManager* GameVorlakBattleManager::create()
@@ -70,15 +89,21 @@ void GameVorlakBattleManager::initGame()
 
 void GameVorlakBattleManager::initStage()
 {
+    if (LayerGameVorlakField* field = fieldLayer())
+        field->playerInit();
     comboCount = 0;
     phaseRunning = false;
-    if (CharacterData::sharedCharacterData()->currentStage != 0)
+    if (CharacterData::sharedCharacterData()->currentStage != 0) {
         coin = FIRST_STAGE_BONUS_COIN;
+        if (VorlakUI_DynamicLayer* dynamic = hud())
+            dynamic->setCoin(coin);
+    }
     score = 0;
     spawnTimer = 0;
     trap1Active = trap2Active = false;
     trap1Prev = trap2Prev = 0;
-    storeMode = 0;
+    partnerReports.clear();
+    storeMode = consumableInUse(MERCHANT_TICKET_ITEM) ? 1 : 0;
 }
 
 void GameVorlakBattleManager::startStage(bool)
@@ -105,14 +130,23 @@ bool GameVorlakBattleManager::startPhase()
     if (!p)
         return false;
     setTrap();
+    const bool nextIsBoss = phases.size() > 1 && std::next(phases.begin())->second.boss;
     remains = p->clear;
+    if (VorlakUI_DynamicLayer* dynamic = hud())
+        dynamic->setRamains(nextIsBoss ? 1 : 0, p->clear);
     if (p->boss) {
         bossPhase = true;
         if (ComponentSystem* components = GameVorlakSystem::componentSystem)
             components->removeMonsterAll();
+        // Every trap on the field has just been taken away; no report of theirs is owed.
+        partnerReports.clear();
         currentMonsters = 0;
+        if (VorlakUI_DynamicLayer* dynamic = hud())
+            dynamic->setRemainsVisible(false);
     } else {
         bossPhase = false;
+        if (VorlakUI_DynamicLayer* dynamic = hud())
+            dynamic->setRemainsVisible(true);
     }
     checkPlayShop();
     return bossPhase;
@@ -208,6 +242,8 @@ void GameVorlakBattleManager::spawnMonster(int id)
     } else if (id <= 6999) {
         createNpc(NPC_MONSTER, id, origin, BOSS_ARRIVAL_DELAY);
         ++currentMonsters;
+        if (VorlakUI_DynamicLayer* dynamic = hud())
+            dynamic->bossAlert();
     } else if (id <= 7999) {
         createNpc(NPC_SPECIALMON, id, origin, 0);
     } else {
@@ -216,9 +252,35 @@ void GameVorlakBattleManager::spawnMonster(int id)
     }
 }
 
-void GameVorlakBattleManager::createNpc(NPC_KIND, int, const engine::Point&, float) {}
+void GameVorlakBattleManager::createNpc(NPC_KIND kind, int id, const engine::Point& point, float delay)
+{
+    NPCSpawnManager* spawner = GameVorlakSystem::npcSpawnManager;
+    if (!spawner)
+        return;
+    switch (kind) {
+    case NPC_MONSTER:
+        spawner->createMonster(id, point, delay);
+        break;
+    case NPC_OBSTACLE:
+        spawner->createObstacle(id, point, delay);
+        break;
+    case NPC_SPECIALMON:
+        spawner->createSpecialmon(id, point, delay);
+        break;
+    }
+}
 
-void GameVorlakBattleManager::createItem(int, const engine::Point&) {}
+void GameVorlakBattleManager::createItem(int id, const engine::Point& point)
+{
+    if (ItemSpawnManager* spawner = GameVorlakSystem::itemSpawnManager)
+        spawner->spawnItem(id, point, true);
+}
+
+bool GameVorlakBattleManager::consumableInUse(int item) const
+{
+    const LayerGameVorlakField* field = fieldLayer();
+    return field && field->usedItem(item);
+}
 
 void GameVorlakBattleManager::setTrap()
 {
@@ -245,16 +307,38 @@ void GameVorlakBattleManager::setTrapPrev()
     trap2Prev = trap2Active ? trap2Type : 0;
 }
 
+void GameVorlakBattleManager::expectPartnerReport(int type)
+{
+    if (isSpike(type))
+        ++partnerReports[type];
+}
+
+bool GameVorlakBattleManager::takePartnerReport(int type)
+{
+    auto it = partnerReports.find(type);
+    if (it == partnerReports.end())
+        return false;
+    if (--it->second == 0)
+        partnerReports.erase(it);
+    return true;
+}
+
 void GameVorlakBattleManager::removedTrap(int type)
 {
-    if (trap1Prev != 0 && trap1Prev == type)
+    if (type == 0 || takePartnerReport(type))
+        return;
+    if (trap1Prev != 0 && trap1Prev == type) {
         trap1Prev = 0;
-    else if (trap2Prev != 0 && trap2Prev == type)
+    } else if (trap2Prev != 0 && trap2Prev == type) {
         trap2Prev = 0;
-    else if (trap1Type == type)
+    } else if (trap1Type == type && trap1Active) {
         trap1Active = false;
-    else if (trap2Type == type)
+    } else if (trap2Type == type && trap2Active) {
         trap2Active = false;
+    } else {
+        return;
+    }
+    expectPartnerReport(type);
 }
 
 bool GameVorlakBattleManager::addKillCount(int count, int type)
@@ -299,8 +383,11 @@ void GameVorlakBattleManager::clearMonsters()
 
 void GameVorlakBattleManager::bossKilled()
 {
-    if (GameVorlakDirector* director = GameVorlakSystem::director)
-        director->stopRequest(STOP_BOSS_KILLED);
+    GameVorlakDirector* director = GameVorlakSystem::director;
+    if (director && director->stopRequest(STOP_BOSS_KILLED)) {
+        if (LayerGameVorlakField* field = fieldLayer())
+            field->showKilledText();
+    }
 }
 
 void GameVorlakBattleManager::goNextStage()
@@ -311,7 +398,22 @@ void GameVorlakBattleManager::goNextStage()
     remains = 0;
     for (const auto& entry : stageData.phases)
         remains += entry.second.clear;
+    if (VorlakUI_DynamicLayer* dynamic = hud())
+        dynamic->setRamains(0, remains);
+    const int map = profile->currentStage % MAP_COUNT + 1;
+    LayerGameVorlakField* field = fieldLayer();
+    if (field) {
+        char bg[32];
+        char ground[32];
+        std::snprintf(bg, sizeof bg, "map_%d.png", map);
+        std::snprintf(ground, sizeof ground, "map_%d_ground.png", map);
+        field->changeBg(bg, ground);
+        field->showParticles(map == 2);
+        field->playBGMusic();
+    }
     pauseFrames = STAGE_CHANGE_PAUSE_FRAMES;
+    if (field)
+        field->showMapNameInter(map);
     startPhase();
 }
 
@@ -332,6 +434,13 @@ void GameVorlakBattleManager::exit()
             manager->deleteEntity(e);
         }
     }
+    // The spawners let go of what they hold and of every spawn still waiting.
+    if (NPCSpawnManager* npcs = GameVorlakSystem::npcSpawnManager)
+        npcs->clearObjects();
+    if (ProjectileSpawnManager* projectiles = GameVorlakSystem::projectileSpawnManager)
+        projectiles->clearObjects();
+    if (ItemSpawnManager* items = GameVorlakSystem::itemSpawnManager)
+        items->clearObjects();
 }
 
 void GameVorlakBattleManager::stageClearBonusTime()

@@ -20,6 +20,10 @@ public:
     static constexpr int SPECIAL_MONSTER = 7000;
     static constexpr int MERCHANT = 7002;
     static constexpr float BOSS_ARRIVAL_DELAY = 5.0f;
+    /// The lobby item that switches the merchant to the second column.
+    static constexpr int MERCHANT_TICKET_ITEM = 3;
+    /// Stage maps "map_1" to "map_5"; the sixth stage uses the first again.
+    static constexpr int MAP_COUNT = 5;
 
     /// Autoreleased.
     static GameVorlakBattleManager* create();
@@ -82,6 +86,8 @@ protected:
     virtual void createNpc(NPC_KIND kind, int id, const engine::Point& point, float delay);
     /// Hands one item to the item spawner.
     virtual void createItem(int id, const engine::Point& point);
+    /// Whether the battle spent lobby item `item` (the field layer knows).
+    virtual bool consumableInUse(int item) const;
 
 private:
     void initStage();
@@ -95,6 +101,10 @@ private:
     static void setTrapTime(int type, float& timer, bool isSpike);
     void runTrapSlot(int type, int prev, bool& active, float& timer, float dt);
     void chooseMonster(const STAGE_PHASE& phase);
+    /// A spike trap comes as a pair and the first report frees its slot: the second report of the
+    /// pair must not free the next pair's slot.
+    void expectPartnerReport(int type);
+    bool takePartnerReport(int type);
 
     int coin = 0;
     int score = 0;
@@ -118,4 +128,5 @@ private:
     int pauseFrames = 0;
     std::list<Entity*> removeList;
     bool bossPhase = false;
+    std::map<int, int> partnerReports;  // trap type -> reports still to come from freed pairs
 };

@@ -3,9 +3,27 @@
 #include "core/ComponentSystem.h"
 #include "core/GameVorlakBattleManager.h"
 #include "core/GameVorlakSystem.h"
+#include "core/ItemSpawnManager.h"
+#include "core/NPCSpawnManager.h"
+#include "battle/LayerGameVorlakField.h"
+#include "battle/hud/VorlakUIManager.h"
 #include "objects/VorlakFieldObject.h"
 
 #include <algorithm>
+
+namespace {
+
+LayerGameVorlakField* fieldLayer()
+{
+    return GameVorlakSystem::vorlakField;
+}
+
+VorlakUIManager* hudManager()
+{
+    return GameVorlakSystem::vorlakUi;
+}
+
+} // namespace
 
 GameVorlakDirector* GameVorlakDirector::create()
 {
@@ -48,15 +66,23 @@ void GameVorlakDirector::sceneStart()
 void GameVorlakDirector::pauseGame(bool startStage)
 {
     pause();
+    if (VorlakUIManager* hud = hudManager())
+        hud->pause();
     if (startStage) {
         if (GameVorlakBattleManager* battle = GameVorlakSystem::battleManager)
             battle->startStage(true);
+        if (ItemSpawnManager* items = GameVorlakSystem::itemSpawnManager)
+            items->prepareFeverCoins();
     }
 }
 
 void GameVorlakDirector::pause()
 {
     state = GAME_STATE_PAUSED;
+    if (LayerGameVorlakField* field = fieldLayer()) {
+        field->pauseActionPlayer(true);
+        field->pauseTimer(true);
+    }
     if (ComponentSystem* components = GameVorlakSystem::componentSystem)
         components->pauseEntityAction(true);
     setTicking(false);
@@ -69,6 +95,12 @@ void GameVorlakDirector::gamePlaying(bool resume)
     slowCount = 0;
     slowLimit = 0;
     enemyPaused = false;
+    if (VorlakUIManager* hud = hudManager())
+        hud->resume();
+    if (LayerGameVorlakField* field = fieldLayer()) {
+        field->pauseActionPlayer(false);
+        field->pauseTimer(false);
+    }
     if (ComponentSystem* components = GameVorlakSystem::componentSystem)
         components->pauseEntityAction(false);
     if (!resume) {
@@ -80,9 +112,11 @@ void GameVorlakDirector::gamePlaying(bool resume)
 
 void GameVorlakDirector::readyGame(bool on)
 {
-    if (on)
+    if (on) {
+        if (LayerGameVorlakField* field = fieldLayer())
+            field->pauseActionPlayer(false);
         schedule(schedule_selector(GameVorlakDirector::tickReady), 0);
-    else
+    } else
         unschedule(schedule_selector(GameVorlakDirector::tickReady));
 }
 
@@ -99,9 +133,15 @@ void GameVorlakDirector::showPlayShop()
         return;
     pause();
     schedule(schedule_selector(GameVorlakDirector::tickPlayShop), 0);
+    if (LayerGameVorlakField* field = fieldLayer())
+        field->openMarket();
 }
 
-void GameVorlakDirector::tickPlayShop(float) {}
+void GameVorlakDirector::tickPlayShop(float dt)
+{
+    if (VorlakUIManager* hud = hudManager())
+        hud->update(dt);
+}
 
 void GameVorlakDirector::closePlayShop()
 {
@@ -149,6 +189,8 @@ void GameVorlakDirector::pauseInPlay(bool hold)
     } else if (state != GAME_STATE_FAILING && state != GAME_STATE_FAILED) {
         state = savedState == GAME_STATE_PAUSED ? GAME_STATE_PLAYING : savedState;
     }
+    if (LayerGameVorlakField* field = fieldLayer())
+        field->pauseActionPlayer(hold);
     if (ComponentSystem* components = GameVorlakSystem::componentSystem)
         components->pauseEntityAction(hold);
     setTicking(!hold);
@@ -166,7 +208,11 @@ void GameVorlakDirector::failedGame()
     state = GAME_STATE_FAILING;
 }
 
-void GameVorlakDirector::exitGame() {}
+void GameVorlakDirector::exitGame()
+{
+    if (LayerGameVorlakField* field = fieldLayer())
+        field->deletePlayer();
+}
 
 void GameVorlakDirector::slowFrames(unsigned step, unsigned frames)
 {
@@ -184,10 +230,16 @@ void GameVorlakDirector::tick(float dt)
     GameVorlakBattleManager* battle = GameVorlakSystem::battleManager;
     if (state == GAME_STATE_PLAYING && battle && battle->isClearGame()) {
         state = GAME_STATE_CLEARED;
+        if (LayerGameVorlakField* field = fieldLayer())
+            field->showResult(true);
         return;
     }
     if (state == GAME_STATE_FAILING) {
         state = GAME_STATE_FAILED;
+        if (LayerGameVorlakField* field = fieldLayer()) {
+            field->deletePlayer();
+            field->showResult(false);
+        }
         return;
     }
     if (slowStep != 0) {
@@ -198,8 +250,14 @@ void GameVorlakDirector::tick(float dt)
             return;
         }
     }
-    if (!enemyPaused && battle)
-        battle->update(dt);
+    if (!enemyPaused) {
+        if (battle)
+            battle->update(dt);
+        if (NPCSpawnManager* npcs = GameVorlakSystem::npcSpawnManager)
+            npcs->update(dt);
+    }
     if (ComponentSystem* components = GameVorlakSystem::componentSystem)
         components->update(dt);
+    if (VorlakUIManager* hud = hudManager())
+        hud->update(dt);
 }

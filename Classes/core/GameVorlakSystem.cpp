@@ -3,7 +3,17 @@
 #include "core/ComponentSystem.h"
 #include "core/GameVorlakBattleManager.h"
 #include "core/GameVorlakDirector.h"
+#include "core/ItemSpawnManager.h"
+#include "core/NPCSpawnManager.h"
+#include "core/PlayerSpawnManager.h"
+#include "core/ProjectileSpawnManager.h"
+#include "core/VorlakObjectFactory.h"
 #include "core/VorlakObjectManager.h"
+#include "battle/FieldLayerMonster.h"
+#include "battle/hud/FieldObjectLabelManager.h"
+#include "menus/RESTInterface.h"
+
+#include "objects/VorlakFieldObject.h"
 
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/scene/LayerColor.h"
@@ -30,6 +40,8 @@ LayerGameVorlakField* GameVorlakSystem::vorlakField = nullptr;
 FieldLayerMonster* GameVorlakSystem::fieldMonster = nullptr;
 VorlakFieldObject* GameVorlakSystem::marketMon = nullptr;
 VorlakFieldObject* GameVorlakSystem::feverMon = nullptr;
+RESTInterface GameVorlakSystem::_restInterfaceRank;
+RESTInterface GameVorlakSystem::_restInterfaceScore;
 engine::Layer* GameVorlakSystem::particleLayer = nullptr;
 engine::Layer* GameVorlakSystem::coinLabelLayer = nullptr;
 
@@ -42,6 +54,24 @@ T* own(T* object)
     if (object)
         object->retain();
     return object;
+}
+
+/// Detaches a service node from wherever a battle put it and drops the root's reference.
+template <class T>
+void dropNode(T*& node)
+{
+    if (!node)
+        return;
+    node->removeFromParentAndCleanup(true);
+    node->release();
+    node = nullptr;
+}
+
+template <class T>
+void dropPlain(T*& object)
+{
+    delete object;
+    object = nullptr;
 }
 
 } // namespace
@@ -57,10 +87,17 @@ void GameVorlakSystem::Init()
         // Each service is stored at once: later constructors reach the earlier ones through these.
         gGameVorlakSystem = new GameVorlakSystem();
         entityManager = new VorlakObjectManager();
+        entityFactory = new VorlakObjectFactory(entityManager);
+        playerSpawnManager = new PlayerSpawnManager();
+        npcSpawnManager = new NPCSpawnManager();
+        itemSpawnManager = new ItemSpawnManager();
+        projectileSpawnManager = new ProjectileSpawnManager();
         componentSystem = new ComponentSystem(entityManager);
+        fieldObjectLabelManager = own(FieldObjectLabelManager::create());
         battleManager = own(GameVorlakBattleManager::create());
         director = GameVorlakDirector::create();
         componentSystem->setPauseEnemyFlag(director);
+        fieldMonster = new FieldLayerMonster();
     }
     // A replayed prologue reaches here again: the services are reused, the registrations start empty.
     vorlakUi = nullptr;
@@ -71,25 +108,29 @@ void GameVorlakSystem::Release()
 {
     if (!gGameVorlakSystem)
         return;
+    if (VorlakFieldObject* merchant = marketMon) {
+        marketMon = nullptr;
+        merchant->removeEntity();
+    }
+    dropPlain(fieldMonster);
     if (director) {
+        director->unscheduleAllSelectors();
         director->removeFromParentAndCleanup(true);
-        director->release();  // its own reference
+        director->release();  // the reference it keeps on itself
         director = nullptr;
     }
-    if (battleManager) {
-        battleManager->release();
-        battleManager = nullptr;
-    }
-    if (componentSystem) {
-        componentSystem->release();
-        componentSystem = nullptr;
-    }
-    delete entityManager;
-    entityManager = nullptr;
+    dropNode(battleManager);
+    engine::safeRelease(fieldObjectLabelManager);
+    dropNode(componentSystem);
+    dropNode(projectileSpawnManager);
+    dropNode(itemSpawnManager);
+    dropNode(npcSpawnManager);
+    dropNode(playerSpawnManager);
+    dropPlain(entityFactory);
+    dropPlain(entityManager);
     engine::safeRelease(nodeField);
     vorlakUi = nullptr;
     vorlakField = nullptr;
-    marketMon = nullptr;
     feverMon = nullptr;
     particleLayer = nullptr;
     coinLabelLayer = nullptr;
@@ -110,6 +151,8 @@ engine::LayerColor* GameVorlakSystem::getFieldNode()
 void GameVorlakSystem::ClearBatchNode()
 {
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    if (fieldMonster)
+        fieldMonster->clear();
 }
 
 void GameVorlakSystem::registParticleLayer(engine::Layer* layer)

@@ -115,9 +115,11 @@ bool AnimationCache::addAnimationsWithFile(const std::string& plist)
         for (const std::string& name : info.frames) {
             if (SpriteFrame* f = frames->spriteFrameByName(name))
                 a->addSpriteFrame(f);
-            else
+            else {
                 ENGINE_LOG("animation \"%s\" in \"%s\": frame \"%s\" is not in the frame cache; skipped",
                            info.name.c_str(), plist.c_str(), name.c_str());
+                fu->recordMiss(name);
+            }
         }
         if (a->getFrameCount() == 0) {
             ENGINE_LOG("animation \"%s\" in \"%s\" has no usable frame; not added", info.name.c_str(), plist.c_str());

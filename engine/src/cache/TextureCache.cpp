@@ -193,8 +193,8 @@ Texture2D* TextureCache::insert(const std::string& key, Texture2D* texture)
 
 Texture2D* TextureCache::addImage(const std::string& name)
 {
-    if (name.empty()) return nullptr;
-    const std::string key = keyFor(name);
+    // An empty name is an image asked for and not found like any other.
+    const std::string key = name.empty() ? std::string() : keyFor(name);
     if (key.empty()) {
         FileUtils::getInstance()->recordMiss(name);
         return nullptr;
@@ -229,7 +229,7 @@ void TextureCache::addImageAsync(const std::string& name, std::function<void(Tex
     req->key = name.empty() ? "" : keyFor(name);
     if (req->key.empty()) {
         ENGINE_LOG("async image \"%s\" not found", name.c_str());
-        if (!name.empty()) FileUtils::getInstance()->recordMiss(name);
+        FileUtils::getInstance()->recordMiss(name);
         req->ready = true;
     } else if (auto it = textures_.find(req->key); it != textures_.end()) {
         req->ready = true;

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -89,38 +90,56 @@ Size Director::getWinSize() const
     return (view_ ? view_ : GLView::sharedOpenGLView())->getDesignResolutionSize();
 }
 
+namespace {
+// The real scene a request puts on the stack: a fade's incoming scene.
+Scene* stackedScene(Scene* scene)
+{
+    auto* t = dynamic_cast<TransitionFade*>(scene);
+    return t ? t->getInScene() : scene;
+}
+
+// Changes asked from inside scene callbacks are followed this many times in one frame; the rest
+// waits for the next frame, so no ping-pong of changes hangs a frame.
+constexpr int kChangesPerFrame = 8;
+} // namespace
+
 void Director::runWithScene(Scene* scene)
 {
     ENGINE_ASSERT(scene != nullptr, "runWithScene of null");
-    ENGINE_ASSERT(running_ == nullptr, "a scene is already running");
+    ENGINE_ASSERT(running_ == nullptr && stack_.empty(), "a scene is already running");
     pushScene(scene);
+}
+
+void Director::ask(Scene* scene)
+{
+    scene->retain();
+    safeRelease(next_);
+    next_ = scene;
 }
 
 void Director::pushScene(Scene* scene)
 {
     ENGINE_ASSERT(scene != nullptr, "pushScene of null");
     sendCleanupToScene_ = false;
-    scene->retain();
-    stack_.push_back(scene);
-    scene->retain();
-    safeRelease(next_);
-    next_ = scene;
+    Scene* real = stackedScene(scene);
+    real->retain();
+    stack_.push_back(real);
+    ask(scene);
 }
 
 void Director::replaceScene(Scene* scene)
 {
     ENGINE_ASSERT(scene != nullptr, "replaceScene of null");
     if (stack_.empty()) {
-        runWithScene(scene);
+        pushScene(scene);
         return;
     }
     sendCleanupToScene_ = true;
-    scene->retain();
+    Scene* real = stackedScene(scene);
+    real->retain();
     stack_.back()->release();
-    stack_.back() = scene;
-    scene->retain();
-    safeRelease(next_);
-    next_ = scene;
+    stack_.back() = real;
+    ask(scene);
 }
 
 void Director::popScene()
@@ -132,10 +151,7 @@ void Director::popScene()
     stack_.back()->release();
     stack_.pop_back();
     sendCleanupToScene_ = true;
-    Scene* s = stack_.back();
-    s->retain();
-    safeRelease(next_);
-    next_ = s;
+    ask(stack_.back());
 }
 
 bool Director::isInTransition() const
@@ -143,23 +159,66 @@ bool Director::isInTransition() const
     return dynamic_cast<TransitionFade*>(running_) != nullptr || dynamic_cast<TransitionFade*>(next_) != nullptr;
 }
 
+bool Director::isStacked(const Scene* scene) const
+{
+    return std::find(stack_.begin(), stack_.end(), scene) != stack_.end();
+}
+
+bool Director::fadeEnded() const
+{
+    auto* t = dynamic_cast<TransitionFade*>(running_);
+    return t && t->isFinished();
+}
+
+void Director::settleFade()
+{
+    auto* fade = dynamic_cast<TransitionFade*>(running_);
+    if (!fade) return;
+    // The incoming scene is on stage already, whether the fade ran to its end or is cut short.
+    bool ranToEnd = fade->isFinished();
+    Scene* out = fade->getOutScene();
+    RefPtr<Scene> holdOut(out);
+    Scene* in = fade->handOver();
+    in->retain();
+    running_ = in;
+    fade->onExit();
+    fade->cleanup();
+    if (ranToEnd) in->onEnterTransitionDidFinish();
+    if (out && out != in && !isStacked(out)) out->cleanup();
+    fade->release();
+}
+
 void Director::setNextScene()
 {
-    auto* endingTransition = dynamic_cast<TransitionFade*>(running_);
-    // Only the incoming scene of a transition that ran to its end is on stage already; a
-    // transition cut short by another change took its scenes off with it.
-    bool nextOnStage = endingTransition && endingTransition->isFinished() && endingTransition->getInScene() == next_;
-    bool nextIsTransition = dynamic_cast<TransitionFade*>(next_) != nullptr;
-    // A transition keeps the outgoing scene on stage until it ends.
-    if (running_ && !nextIsTransition) {
-        running_->onExitTransitionDidStart();
-        running_->onExit();
-        if (sendCleanupToScene_) running_->cleanup();
-    }
-    safeRelease(running_);
-    running_ = next_;
-    next_ = nullptr;
-    if (running_ && !nextOnStage) {
+    for (int round = 0; round < kChangesPerFrame && (next_ || fadeEnded()); ++round) {
+        RefPtr<Scene> target(next_);
+        safeRelease(next_);
+        settleFade();
+        if (!target) continue;
+        Scene* current = running_;  // a real scene now, or none
+        auto* fade = dynamic_cast<TransitionFade*>(target.get());
+        if (fade && fade->hasStarted()) target = fade->getInScene();  // a fade runs once
+        fade = dynamic_cast<TransitionFade*>(target.get());
+        Scene* arriving = stackedScene(target.get());
+        // Asked for the scene on stage (a fade to itself, a change undone): it stays as it is.
+        if (arriving == current) continue;
+        touchDispatcher_->cancelAllTouches();
+        if (fade) {
+            fade->start(current, current && !isStacked(current));
+            running_ = fade;
+            fade->retain();
+            fade->onEnter();
+            if (current) current->release();
+            continue;
+        }
+        if (current) {
+            current->onExitTransitionDidStart();
+            current->onExit();
+            if (!isStacked(current)) current->cleanup();
+        }
+        running_ = target.get();
+        running_->retain();
+        if (current) current->release();
         running_->onEnter();
         running_->onEnterTransitionDidFinish();
     }
@@ -187,7 +246,7 @@ void Director::mainLoop(float dt)
         resumed_ = false;
     }
     if (!paused_) scheduler_->update(dt);
-    if (next_) setNextScene();
+    if (next_ || fadeEnded()) setNextScene();
     drawScene();
     ++frames_;
     AutoreleasePool::getInstance()->clear();

@@ -91,7 +91,8 @@ void Menu::onTouchEnded(Touch* touch)
     RefPtr<Menu> self(this);
     RefPtr<MenuItem> pressed = std::move(selectedItem_);
     if (pressed) pressed->unselected();
-    if (!isShownOnScreen()) return;
+    // Disabled, hidden or off stage since the press: the release activates nothing.
+    if (!enabled_ || !running_ || !isShownOnScreen()) return;
     // The item under the finger now: a release moved off every item activates nothing.
     RefPtr<MenuItem> item(itemForTouch(touch));
     if (item) item->activate();

@@ -85,16 +85,27 @@ bool TextFieldTTF::attachWithIME()
 bool TextFieldTTF::detachWithIME()
 {
     if (!isAttachedWithIME()) return false;
+    // Asked again while the delegate hears of this detach (it attached another field, or
+    // detached this one): let go at once, without a second notification.
+    if (detaching_) return IMEDelegate::detachWithIME();
     RefPtr<TextFieldTTF> self(this);
-    if (delegate_ && delegate_->onTextFieldDetachWithIME(this)) return false;
-    return IMEDelegate::detachWithIME();
+    detaching_ = true;
+    bool refused = delegate_ && delegate_->onTextFieldDetachWithIME(this);
+    detaching_ = false;
+    if (refused) return !isAttachedWithIME();
+    IMEDelegate::detachWithIME();
+    return true;
 }
 
 void TextFieldTTF::forceDetach()
 {
     if (!isAttachedWithIME()) return;
     RefPtr<TextFieldTTF> self(this);
-    if (delegate_) delegate_->onTextFieldDetachWithIME(this);
+    if (delegate_ && !detaching_) {
+        detaching_ = true;
+        delegate_->onTextFieldDetachWithIME(this);
+        detaching_ = false;
+    }
     IMEDelegate::detachWithIME();
 }
 

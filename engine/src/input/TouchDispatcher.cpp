@@ -174,6 +174,25 @@ void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int p
     impl_->add(std::move(h));
 }
 
+void TouchDispatcher::updateTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches)
+{
+    for (auto* list : {&impl_->targeted, &impl_->pendingAdds})
+        for (auto it = list->begin(); it != list->end(); ++it) {
+            Impl::HandlerPtr h = *it;
+            if (h->removed || h->delegate != delegate) continue;
+            h->swallows = swallowsTouches;
+            if (h->priority == priority) return;
+            h->priority = priority;
+            // A dispatch walks its own copy of the list, so the move is safe inside one.
+            if (list == &impl_->targeted) {
+                list->erase(it);
+                Impl::insert(*list, h);
+            }
+            return;
+        }
+    addTargetedDelegate(delegate, priority, swallowsTouches);
+}
+
 void TouchDispatcher::removeDelegate(TouchDelegate* delegate)
 {
     for (auto* list : {&impl_->targeted, &impl_->standard, &impl_->pendingAdds})
@@ -208,7 +227,7 @@ void TouchDispatcher::touchesBegan(const std::vector<TouchPoint>& points)
 
 void TouchDispatcher::touchesMoved(const std::vector<TouchPoint>& points)
 {
-    if (!dispatchEvents_) return;
+    if (!dispatchEvents_ || Director::getInstance()->isInTransition()) return;
     std::vector<RefPtr<Touch>> held;
     std::vector<Touch*> set;
     for (const TouchPoint& p : points) {
@@ -225,7 +244,15 @@ void TouchDispatcher::touchesEnded(const std::vector<TouchPoint>& points)
 {
     // With events off the finger is still lifted: claimers hear a cancel, so nothing stays pressed
     // and the id is free for the next touch.
-    impl_->finish(points, dispatchEvents_ ? Phase::Ended : Phase::Cancelled);
+    bool deliver = dispatchEvents_ && !Director::getInstance()->isInTransition();
+    impl_->finish(points, deliver ? Phase::Ended : Phase::Cancelled);
+}
+
+void TouchDispatcher::cancelAllTouches()
+{
+    std::vector<TouchPoint> all;
+    for (auto& [id, touch] : impl_->touches) all.push_back({id, touch->getLocation()});
+    if (!all.empty()) impl_->finish(all, Phase::Cancelled);
 }
 
 void TouchDispatcher::touchesCancelled(const std::vector<TouchPoint>& points)

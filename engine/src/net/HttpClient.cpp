@@ -10,6 +10,7 @@
 #include <curl/curl.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -43,6 +44,7 @@ struct HttpClient::Job {
 
     bool completed = false;
     bool oversize = false;
+    bool headersEnded = false;  // the blank line after the last header block arrived
     long code = 0;
     std::vector<char> data;
     std::string error;
@@ -60,6 +62,19 @@ size_t onData(char* ptr, size_t size, size_t count, void* user)
         return 0;  // aborts the transfer
     }
     job->data.insert(job->data.end(), ptr, ptr + bytes);
+    return bytes;
+}
+
+size_t onHeader(char* ptr, size_t size, size_t count, void* user)
+{
+    auto* job = static_cast<Job*>(user);
+    size_t bytes = size * count;
+    std::string_view line(ptr, bytes);
+    // A status line opens a block (an interim 100 answer has its own); a blank line closes it.
+    if (line.rfind("HTTP/", 0) == 0)
+        job->headersEnded = false;
+    else if (line == "\r\n" || line == "\n")
+        job->headersEnded = true;
     return bytes;
 }
 
@@ -100,6 +115,8 @@ void perform(Job& job)
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(job.maxBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &job);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &job);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &job);
@@ -114,7 +131,16 @@ void perform(Job& job)
 
     CURLcode rc = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &job.code);
-    if (rc == CURLE_OK) {
+    curl_off_t declared = -1;
+    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+    // The transfer library takes a reply cut off in its headers for a whole one: check ourselves.
+    if (rc == CURLE_OK && !job.headersEnded) {
+        job.data.clear();
+        job.error = "reply cut off in its headers";
+    } else if (rc == CURLE_OK && declared >= 0 && curl_off_t(job.data.size()) != declared) {
+        job.data.clear();
+        job.error = "reply body shorter than its declared length";
+    } else if (rc == CURLE_OK) {
         job.completed = true;
         if (job.code != 200) job.error = "HTTP status " + std::to_string(job.code);
     } else {

@@ -48,14 +48,24 @@ void Layer::setTouchPriority(int priority)
 {
     if (touchPriority_ == priority) return;
     touchPriority_ = priority;
-    reregister();
+    updateRegistration();
 }
 
 void Layer::setSwallowsTouches(bool swallows)
 {
     if (swallowsTouches_ == swallows) return;
     swallowsTouches_ = swallows;
-    reregister();
+    updateRegistration();
+}
+
+void Layer::updateRegistration()
+{
+    // In place, so a touch this layer claimed (even inside its own began) stays its own.
+    if (!touchEnabled_ || !running_ || touchMode_ != TouchMode::OneByOne) {
+        reregister();
+        return;
+    }
+    Director::getInstance()->getTouchDispatcher()->updateTargetedDelegate(this, touchPriority_, swallowsTouches_);
 }
 
 void Layer::reregister()

@@ -59,6 +59,9 @@ void Node::addChild(Node* child, int zOrder, int tag)
     if (running_) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
+    } else if (entering_) {
+        // Added while this node enters: entered now; the transition-finished call follows with ours.
+        child->onEnter();
     }
 }
 
@@ -151,8 +154,10 @@ void Node::cleanup()
 
 void Node::onEnter()
 {
+    entering_ = true;
     for (auto& child : snapshot(children_))
-        if (child->parent_ == this) child->onEnter();
+        if (child->parent_ == this && !child->running_) child->onEnter();
+    entering_ = false;
     resumeSchedulerAndActions();
     running_ = true;
 }

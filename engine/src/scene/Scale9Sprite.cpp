@@ -3,6 +3,7 @@
 #include "engine/base/Macros.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/cache/TextureCache.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SpriteFrame.h"
 
@@ -29,6 +30,7 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, c
 {
     if (SpriteFrame* f = SpriteFrameCache::getInstance()->spriteFrameByName(name)) return createWithSpriteFrame(f, capInsets);
     ENGINE_LOG("nine-slice sprite: frame \"%s\" is not in the frame cache; showing a placeholder", name.c_str());
+    FileUtils::getInstance()->recordMiss(name);
     return initAutoreleased(new Scale9Sprite(), [&](Scale9Sprite* s) {
             Texture2D* t = Texture2D::createPlaceholder(name);
             return t && s->initWith(t, Rect(Point(), t->getContentSize()), false, capInsets);

@@ -25,15 +25,12 @@ TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color
 
 bool TransitionFade::initWithDuration(float duration, Scene* scene, const Color3B& color)
 {
-    if (!scene) return false;
+    if (!scene || dynamic_cast<TransitionFade*>(scene)) return false;
     Scene::init();
     duration_ = std::max(0.0f, duration);
     color_ = color;
     inScene_ = scene;
     inScene_->retain();
-    outScene_ = Director::getInstance()->getRunningScene();
-    if (outScene_ == scene) outScene_ = nullptr;
-    if (outScene_) outScene_->retain();
     return true;
 }
 
@@ -43,11 +40,23 @@ TransitionFade::~TransitionFade()
     safeRelease(outScene_);
 }
 
+void TransitionFade::start(Scene* out, bool cleanupOut)
+{
+    started_ = true;
+    if (out) out->retain();
+    safeRelease(outScene_);
+    outScene_ = out;
+    cleanupOut_ = cleanupOut;
+}
+
 void TransitionFade::onEnter()
 {
     Scene::onEnter();
-    sendCleanupToOut_ = Director::getInstance()->isSendCleanupToScene();
-    if (outScene_) outScene_->onExitTransitionDidStart();
+    if (outScene_) {
+        outOnStage_ = true;
+        outScene_->onExitTransitionDidStart();
+    }
+    inOnStage_ = true;
     inScene_->onEnter();
     scheduleUpdate();
 }
@@ -59,25 +68,32 @@ void TransitionFade::update(float dt)
     if (elapsed_ + 1e-6f < duration_) return;
     finished_ = true;
     unscheduleUpdate();
-    Director::getInstance()->replaceScene(inScene_);
+}
+
+Scene* TransitionFade::handOver()
+{
+    if (outOnStage_) {
+        outOnStage_ = false;
+        outScene_->onExit();
+    }
+    inOnStage_ = false;
+    return inScene_;
 }
 
 void TransitionFade::onExit()
 {
     Scene::onExit();
-    if (outScene_) outScene_->onExit();
-    // Cut short (another scene change, shutdown): the incoming scene leaves the stage with it.
-    if (finished_)
-        inScene_->onEnterTransitionDidFinish();
-    else
-        inScene_->onExit();
+    // Still holding scenes on stage only when the engine shuts down mid-fade.
+    if (outOnStage_) outScene_->onExit();
+    if (inOnStage_) inScene_->onExit();
 }
 
 void TransitionFade::cleanup()
 {
     Scene::cleanup();
-    if (outScene_ && sendCleanupToOut_) outScene_->cleanup();
-    if (!finished_) inScene_->cleanup();
+    if (outOnStage_ && cleanupOut_) outScene_->cleanup();
+    if (inOnStage_) inScene_->cleanup();
+    outOnStage_ = inOnStage_ = false;
 }
 
 void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentTransform)

@@ -117,8 +117,15 @@ void ScrollView::applyOffset(const Point& offset)
     }
 }
 
+bool ScrollView::interrupted(unsigned setsBefore) const
+{
+    // The delegate chose an offset, or took the view off stage, while we were moving it.
+    return offsetSets_ != setsBefore || !running_;
+}
+
 void ScrollView::setContentOffset(const Point& offset, bool animated)
 {
+    ++offsetSets_;
     if (animated) {
         setContentOffsetInDuration(offset, kBounceDuration);
         return;
@@ -129,8 +136,9 @@ void ScrollView::setContentOffset(const Point& offset, bool animated)
 
 void ScrollView::setContentOffsetInDuration(const Point& offset, float seconds)
 {
+    ++offsetSets_;
     stopScrolling();
-    if (seconds <= 0) {
+    if (seconds <= 0 || !running_) {
         applyOffset(offset);
         return;
     }
@@ -179,7 +187,9 @@ void ScrollView::deceleratingStep(float dt)
     Point offset = getContentOffset() + scrollDistance_;
     if (!bounceable_) offset = clamp(offset);
     scrollDistance_ = scrollDistance_ * kDecelerationRate;
+    const unsigned sets = offsetSets_;
     applyOffset(offset);
+    if (interrupted(sets)) return;
     bool slow = scrollDistance_.x * scrollDistance_.x + scrollDistance_.y * scrollDistance_.y <= kStopDistanceSq;
     bool farOut = offset.x > maxInset_.x || offset.x < minInset_.x || offset.y > maxInset_.y || offset.y < minInset_.y;
     if (slow || farOut) {
@@ -199,10 +209,10 @@ void ScrollView::setZoomScale(float scale)
     container_->setScale(scale);
     Point after = container_->nodeToParentTransform().apply(inContainer);
     updateInset();
-    if (delegate_) {
-        RefPtr<ScrollView> self(this);
-        delegate_->scrollViewDidZoom(this);
-    }
+    const unsigned sets = offsetSets_;
+    RefPtr<ScrollView> self(this);
+    if (delegate_) delegate_->scrollViewDidZoom(this);
+    if (interrupted(sets)) return;
     applyOffset(getContentOffset() + (centre - after));
 }
 
@@ -270,7 +280,7 @@ void ScrollView::onTouchEnded(Touch* touch)
     dragging_ = false;
     touchMoved_ = false;
     touchId_ = -1;
-    if (moved) schedule(schedule_selector(ScrollView::deceleratingStep));
+    if (moved && running_) schedule(schedule_selector(ScrollView::deceleratingStep));
 }
 
 void ScrollView::onTouchCancelled(Touch* touch)
@@ -285,6 +295,8 @@ void ScrollView::onTouchCancelled(Touch* touch)
 
 void ScrollView::onExit()
 {
+    // Off stage nothing moves it and no delegate hears from it; its timers hold it no longer.
+    stopScrolling();
     dragging_ = false;
     touchMoved_ = false;
     touchId_ = -1;

@@ -50,6 +50,7 @@ protected:
 
 TEST_F(AnimationCacheTest, ListLoadsItsSheetAndIsFoundByLastPathComponent)
 {
+    allowMissingFiles();  // one frame of the list is missing on purpose
     writeAnimation("fx/boom_play.plist", "boom_play", {"boom_1", "boom_2", "missing_frame", "boom_3"},
                    "<key>delayPerUnit</key><real>0.05</real><key>loops</key><integer>3</integer>"
                    "<key>restoreOriginalFrame</key><true/>");
@@ -68,7 +69,8 @@ TEST_F(AnimationCacheTest, ListLoadsItsSheetAndIsFoundByLastPathComponent)
     }
     Animation* a = cache->animationByName("fx/boom_play");
     ASSERT_NE(a, nullptr);
-    // The unknown frame is skipped, the rest keep their order.
+    // The unknown frame is skipped and counted as a miss, the rest keep their order.
+    EXPECT_EQ(FileUtils::getInstance()->getMissedFiles().count("missing_frame"), 1u);
     ASSERT_EQ(a->getFrameCount(), 3u);
     EXPECT_EQ(a->getFrames()[0], frame("boom_1"));
     EXPECT_EQ(a->getFrames()[2], frame("boom_3"));

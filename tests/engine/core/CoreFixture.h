@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,54 @@ public:
 
 private:
     LogNode() = default;
+    std::vector<std::string>* log_ = nullptr;
+    std::string name_;
+};
+
+/// A scene that logs its lifecycle calls and its destruction.
+class LogScene : public engine::Scene {
+public:
+    static LogScene* create(std::vector<std::string>* log, const std::string& name)
+    {
+        auto* s = new LogScene();
+        s->init();
+        s->log_ = log;
+        s->name_ = name;
+        s->autorelease();
+        return s;
+    }
+    ~LogScene() override { note("dtor"); }
+    void onEnter() override
+    {
+        engine::Scene::onEnter();
+        note("enter");
+        if (onEnterHook) onEnterHook();
+    }
+    void onEnterTransitionDidFinish() override
+    {
+        engine::Scene::onEnterTransitionDidFinish();
+        note("entered");
+        if (onEnteredHook) onEnteredHook();
+    }
+    void onExitTransitionDidStart() override
+    {
+        engine::Scene::onExitTransitionDidStart();
+        note("exitStart");
+    }
+    void onExit() override
+    {
+        engine::Scene::onExit();
+        note("exit");
+    }
+    void cleanup() override
+    {
+        engine::Scene::cleanup();
+        note("cleanup");
+    }
+    void note(const std::string& what) { log_->push_back(name_ + ":" + what); }
+    std::function<void()> onEnterHook, onEnteredHook;
+
+private:
     std::vector<std::string>* log_ = nullptr;
     std::string name_;
 };

@@ -14,51 +14,6 @@ using namespace engine;
 
 namespace {
 
-/// A scene that logs its lifecycle calls and its destruction.
-class LogScene : public Scene {
-public:
-    static LogScene* create(std::vector<std::string>* log, const std::string& name)
-    {
-        auto* s = new LogScene();
-        s->init();
-        s->log_ = log;
-        s->name_ = name;
-        s->autorelease();
-        return s;
-    }
-    ~LogScene() override { note("dtor"); }
-    void onEnter() override
-    {
-        Scene::onEnter();
-        note("enter");
-    }
-    void onEnterTransitionDidFinish() override
-    {
-        Scene::onEnterTransitionDidFinish();
-        note("entered");
-    }
-    void onExitTransitionDidStart() override
-    {
-        Scene::onExitTransitionDidStart();
-        note("exitStart");
-    }
-    void onExit() override
-    {
-        Scene::onExit();
-        note("exit");
-    }
-    void cleanup() override
-    {
-        Scene::cleanup();
-        note("cleanup");
-    }
-    void note(const std::string& what) { log_->push_back(name_ + ":" + what); }
-
-private:
-    std::vector<std::string>* log_ = nullptr;
-    std::string name_;
-};
-
 struct ChangeCase {
     const char* name;
     bool push;

@@ -198,4 +198,45 @@ TEST_F(NodeLifecycleTest, LayerRemovingAndReleasingItselfInsideItsTouchCallback)
     touches->touchesEnded({{2, Point(10, 10)}});
 }
 
+// Rule: a child added to a parent while the parent enters (by a sibling's onEnter, say) is entered
+// once, and its actions and timers run.
+class AddsSiblingOnEnter : public Node {
+public:
+    static AddsSiblingOnEnter* create(Node* sibling)
+    {
+        auto* n = new AddsSiblingOnEnter();
+        n->sibling_ = sibling;
+        sibling->retain();
+        n->autorelease();
+        return n;
+    }
+    ~AddsSiblingOnEnter() override { safeRelease(sibling_); }
+    void onEnter() override
+    {
+        Node::onEnter();
+        if (sibling_ && !sibling_->getParent()) getParent()->addChild(sibling_);
+    }
+
+private:
+    Node* sibling_ = nullptr;
+};
+
+TEST_F(NodeLifecycleTest, ChildAddedWhileItsParentEntersIsEnteredOnce)
+{
+    std::vector<std::string> log;
+    LogNode* late = LogNode::create(&log, "late");
+    int ran = 0;
+    late->runAction(CallFunc::create([&] { ++ran; }));
+    late->schedule(schedule_selector(LogNode::tickA));
+    Node* parent = Node::create();
+    parent->addChild(AddsSiblingOnEnter::create(late));
+    scene()->addChild(parent);
+    EXPECT_TRUE(late->isRunning());
+    step(2);
+    EXPECT_EQ(ran, 1);
+    EXPECT_GE(late->ticks, 1);
+    parent->removeFromParent();
+    EXPECT_FALSE(late->isRunning());
+}
+
 } // namespace

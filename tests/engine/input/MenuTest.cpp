@@ -7,6 +7,9 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TransitionFade.h"
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -40,7 +43,7 @@ public:
 };
 
 class MenuTest : public UiTest {
-protected:
+public:
     void SetUp() override
     {
         UiTest::SetUp();
@@ -215,6 +218,38 @@ TEST_F(MenuTest, ImageItemFromMissingFilesStillWorks)
     began(1, Point(300 + s.width / 4, 300));
     ended(1, Point(300 + s.width / 4, 300));
     EXPECT_EQ(calls, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Rule: a press activates only what is still pressable when the finger lifts.
+TEST_F(MenuTest, PressActivatesNothingOnceTheMenuOrItemIsDisabledOrAFadeStarts)
+{
+    struct Case {
+        const char* name;
+        std::function<void(MenuTest&)> between;
+    };
+    const Case cases[] = {
+        {"menu disabled", [](MenuTest& t) { t.menu->setEnabled(false); }},
+        {"item disabled", [](MenuTest& t) { t.item->setEnabled(false); }},
+        {"fade started", [](MenuTest& t) {
+             Director::getInstance()->replaceScene(TransitionFade::create(0.5f, Scene::create()));
+             for (int i = 0; i < 2; ++i) Director::getInstance()->stepFrame();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen->presses = 0;
+        began(1, Point(100, 100));
+        c.between(*this);
+        ended(1, Point(100, 100));
+        EXPECT_EQ(screen->presses, 0);
+        EXPECT_FALSE(item->isSelected());
+        menu->setEnabled(true);
+        item->setEnabled(true);
+    }
 }
 
 } // namespace

@@ -222,3 +222,59 @@ TEST_P(SelfDestructTest, DelegateMayDestroyTheFieldsOwnerInsideInsert)
 INSTANTIATE_TEST_SUITE_P(HandledOrNot, SelfDestructTest, ::testing::Bool());
 
 } // namespace
+
+namespace {
+
+/// Moves the keyboard to the next field when the first lets it go (Enter on a form).
+class HandOver : public TextFieldDelegate {
+public:
+    bool onTextFieldDetachWithIME(TextFieldTTF* f) override
+    {
+        ++detaches;
+        if (detaches > 20) return false;  // a recursion stops here instead of overflowing the stack
+        if (f == first && next) next->attachWithIME();
+        if (f == first && detachAgain) f->detachWithIME();
+        return false;
+    }
+    TextFieldTTF* first = nullptr;
+    TextFieldTTF* next = nullptr;
+    bool detachAgain = false;
+    int detaches = 0;
+};
+
+// Rule: attaching a field detaches the previous one once; a detach asked inside a detach
+// callback does not recurse.
+TEST_F(TextFieldTest, KeyboardHandedOnInsideADetachCallbackDetachesOnce)
+{
+    struct Case {
+        const char* name;
+        bool toNext;
+        bool detachAgain;
+    };
+    for (const Case& c : {Case{"next field attached", true, false}, Case{"detached again", false, true},
+                          Case{"both", true, true}}) {
+        SCOPED_TRACE(c.name);
+        TextFieldTTF* a = TextFieldTTF::textFieldWithPlaceHolder("", kFont, 16);
+        TextFieldTTF* b = TextFieldTTF::textFieldWithPlaceHolder("", kFont, 16);
+        scene_->addChild(a);
+        scene_->addChild(b);
+        HandOver h;
+        h.first = a;
+        h.next = c.toNext ? b : nullptr;
+        h.detachAgain = c.detachAgain;
+        a->setDelegate(&h);
+        b->setDelegate(&h);
+        ASSERT_TRUE(a->attachWithIME());
+        type("\n");
+        EXPECT_EQ(h.detaches, 1);
+        EXPECT_FALSE(a->isAttachedWithIME());
+        EXPECT_EQ(b->isAttachedWithIME(), c.toNext);
+        EXPECT_EQ(ime()->isKeyboardOpen(), c.toNext);
+        a->setDelegate(nullptr);
+        b->setDelegate(nullptr);
+        a->removeFromParent();
+        b->removeFromParent();
+    }
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "engine/net/HttpResponse.h"
 
 #include "FakeHttpServer.h"
+#include "RawReplyServer.h"
 
 #include <gtest/gtest.h>
 
@@ -331,6 +332,41 @@ TEST_F(HttpClientTest, HttpsRefusesAnUntrustedCertificate)
     EXPECT_FALSE(log[0].ok);
     EXPECT_TRUE(log[0].body.empty());
     EXPECT_NE(log[0].error.find("certificate"), std::string::npos) << log[0].error;
+}
+
+// Rule: success means the whole reply arrived.
+TEST_F(HttpClientTest, ReplyCutOffIsAFailure)
+{
+    struct Case {
+        const char* name;
+        std::string reply;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"cut off in the headers", "HTTP/1.1 200 OK\r\nContent-Len", false},
+        {"headers never ended", "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n", false},
+        {"body shorter than declared", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc", false},
+        {"nothing at all", "", false},
+        {"whole reply", "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabc", true},
+        {"body ended by the close", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nabc", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawReplyServer raw(c.reply);
+        ASSERT_GT(raw.port(), 0);
+        std::vector<Delivery> log;
+        auto* target = new Recorder(&log);
+        HttpClient::getInstance()->send(request(raw.url("/x"), c.name, target));
+        ASSERT_TRUE(pumpUntil([&] { return !log.empty(); }));
+        EXPECT_EQ(log[0].ok, c.ok) << log[0].error;
+        EXPECT_EQ(log[0].error.empty(), c.ok) << log[0].error;
+        if (c.ok) {
+            EXPECT_EQ(log[0].body, "abc");
+        } else {
+            EXPECT_TRUE(log[0].body.empty());
+        }
+        target->release();
+    }
 }
 
 TEST_F(HttpClientTest, NullRequestIsIgnored)

@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/ScrollViewDelegate.h"
 
+#include <functional>
 #include <vector>
 
 using namespace engine;
@@ -188,6 +189,104 @@ TEST_F(ScrollViewTest, DrawingIsClippedToTheViewInDesignCoordinates)
     ASSERT_EQ(scissors.size(), 1u);
     EXPECT_EQ(scissors[0], Rect(100, 50, 346, 305));
     EXPECT_EQ(list.commands.back().kind, DrawCommand::Kind::ClearScissor);
+}
+
+} // namespace
+
+namespace {
+
+/// Acts once, the first time the view scrolls while decelerating (or zooms), and counts calls after.
+class Meddler : public ScrollViewDelegate {
+public:
+    void scrollViewDidScroll(ScrollView* v) override
+    {
+        if (acted) {
+            ++callsAfter;
+            return;
+        }
+        if (!v->isDecelerating() || !onFling) return;
+        acted = true;
+        onFling(v);
+    }
+    void scrollViewDidZoom(ScrollView* v) override
+    {
+        if (onZoom) onZoom(v);
+    }
+    std::function<void(ScrollView*)> onFling, onZoom;
+    bool acted = false;
+    int callsAfter = 0;
+};
+
+/// Tells when it is destroyed.
+class WatchedScrollView : public ScrollView {
+public:
+    explicit WatchedScrollView(bool* destroyed) : destroyed_(destroyed) {}
+    ~WatchedScrollView() override { *destroyed_ = true; }
+
+private:
+    bool* destroyed_;
+};
+
+class ScrollViewDelegateRulesTest : public ScrollViewTest {
+protected:
+    /// Pulls the top of the content down past the overscroll margin and lets go: the first
+    /// deceleration step lands far out and would bounce back.
+    void flingPastTheTop()
+    {
+        began(1, Point(200, 100));
+        for (float y = 100; y <= 190; y += 10) moved(1, Point(200, y));
+        ended(1, Point(200, 190));
+        ASSERT_TRUE(view->isDecelerating());
+    }
+};
+
+// Rule: an offset the delegate sets is kept, whatever the view was doing.
+TEST_F(ScrollViewDelegateRulesTest, OffsetSetByTheDelegateIsKept)
+{
+    Meddler m;
+    const Point pinned(0, 30);  // beyond the limits on purpose
+    m.onFling = [&](ScrollView* v) { v->setContentOffset(pinned); };
+    view->setDelegate(&m);
+    flingPastTheTop();
+    step(30);
+    EXPECT_TRUE(m.acted);
+    EXPECT_EQ(view->getContentOffset(), pinned);
+
+    const Point chosen(0, -400);
+    m.onZoom = [&](ScrollView* v) { v->setContentOffset(chosen); };
+    view->setZoomScale(1.5f);
+    EXPECT_EQ(view->getContentOffset(), chosen);
+}
+
+// Rule: a view removed from its parent stops its timers and calls its delegate no more.
+TEST_F(ScrollViewDelegateRulesTest, ViewRemovedMidFlingStopsAndIsFreed)
+{
+    for (bool bounce : {true, false}) {
+        SCOPED_TRACE(bounce ? "bounceable" : "not bounceable");
+        bool destroyed = false;
+        auto* watched = new WatchedScrollView(&destroyed);
+        watched->initWithViewSize(Size(346, 305), nullptr);
+        watched->setContentSize(Size(346, 2310));
+        watched->setDirection(ScrollViewDirection::Vertical);
+        watched->setPosition(Point(100, 50));
+        watched->setBounceable(bounce);
+        watched->autorelease();
+        if (view) view->removeFromParent();
+        view = watched;
+        scene_->addChild(view);
+        Meddler m;
+        m.onFling = [](ScrollView* v) { v->removeFromParent(); };
+        view->setDelegate(&m);
+        began(1, Point(200, 100));
+        for (float y = 100; y <= 190; y += 10) moved(1, Point(200, y));
+        ended(1, Point(200, 190));
+        step(30);
+        EXPECT_TRUE(m.acted);
+        EXPECT_EQ(m.callsAfter, 0);
+        EXPECT_TRUE(destroyed);
+        if (!destroyed) view->setDelegate(nullptr);
+        view = nullptr;
+    }
 }
 
 } // namespace

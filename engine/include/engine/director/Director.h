@@ -17,6 +17,12 @@ class TouchDispatcher;
 
 /// Runs the scenes: one frame is main-thread tasks, the scheduler (unless paused), a pending
 /// scene change, drawing, then the autorelease pool drain.
+///
+/// Scene changes, whatever their order and timing (fades asked during fades, pushes and pops
+/// mid-fade, changes asked from enter callbacks, a change undone in the same frame), land on the
+/// last scene asked, and every scene entered is exited exactly once. A fade fades out the scene on
+/// stage when it starts; a fade to the scene on stage changes nothing. Starting a change cancels
+/// every claimed touch.
 class Director {
 public:
     static Director* getInstance();
@@ -81,6 +87,10 @@ private:
     Director();
     ~Director();
     void setNextScene();
+    void ask(Scene* scene);
+    bool isStacked(const Scene* scene) const;
+    bool fadeEnded() const;
+    void settleFade();
     void drawScene();
 
     GLView* view_ = nullptr;  // not owned: the process-wide view once the platform attaches it
@@ -88,9 +98,9 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
     std::unique_ptr<TouchDispatcher> touchDispatcher_;
-    Scene* running_ = nullptr;   // retained
-    Scene* next_ = nullptr;      // retained
-    std::vector<Scene*> stack_;  // retained
+    Scene* running_ = nullptr;   // retained: the scene on stage, or the fade running
+    Scene* next_ = nullptr;      // retained: the last change asked
+    std::vector<Scene*> stack_;  // retained: real scenes (a fade's incoming one), top last
     bool sendCleanupToScene_ = false;
     bool paused_ = false;
     bool resumed_ = false;

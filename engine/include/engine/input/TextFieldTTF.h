@@ -12,7 +12,9 @@ class TextFieldDelegate;
 /// A one-field text input shown as a TTF label: the typed text, or the placeholder (in its own
 /// colour) while empty. attachWithIME opens the keyboard and takes its text; Enter ("\n") ends the
 /// entry by detaching. A field that leaves the stage while attached detaches itself (the delegate
-/// hears it; a refusal cannot keep it). The delegate pointer is not retained.
+/// hears it; a refusal cannot keep it). The delegate hears of one detach once: a detach asked
+/// inside that callback (handing the keyboard to the next field) lets go without recursing.
+/// The delegate pointer is not retained.
 class TextFieldTTF : public LabelTTF, public IMEDelegate {
 public:
     TextFieldTTF() = default;
@@ -58,6 +60,7 @@ protected:
     std::string placeholder_;
     Color3B textColor_ = Color3B::WHITE;
     Color3B placeholderColor_ = Color3B(127, 127, 127);
+    bool detaching_ = false;  // the delegate is hearing of a detach now
 };
 
 } // namespace engine

@@ -18,7 +18,8 @@ struct TouchPoint {
 };
 
 /// Hands touches to delegates: targeted ones in ascending priority (newest first among equals),
-/// each may claim and swallow; then standard ones get what nobody swallowed.
+/// each may claim and swallow; then standard ones get what nobody swallowed. During a transition
+/// nothing new begins or moves, and a lifted finger is a cancel.
 class TouchDispatcher {
 public:
     TouchDispatcher();
@@ -26,6 +27,8 @@ public:
 
     void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
     void addStandardDelegate(StandardTouchDelegate* delegate, int priority);
+    /// Changes a registered targeted delegate in place: the touches it claimed stay its own.
+    void updateTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
     void removeDelegate(TouchDelegate* delegate);
     void removeAllDelegates();
     void setDispatchEvents(bool on) { dispatchEvents_ = on; }
@@ -35,6 +38,8 @@ public:
     void touchesMoved(const std::vector<TouchPoint>& points);
     void touchesEnded(const std::vector<TouchPoint>& points);
     void touchesCancelled(const std::vector<TouchPoint>& points);
+    /// Cancels every finger down (a scene change starts): claimers hear a cancel.
+    void cancelAllTouches();
 
 private:
     struct Impl;

@@ -17,7 +17,7 @@ public:
     ~HttpResponse() override;
 
     HttpRequest* getHttpRequest() const { return request_.get(); }
-    /// The transfer completed and the server answered 200.
+    /// The whole reply arrived (headers ended, body as long as declared) and its status is 200.
     bool isSucceed() const { return succeed_; }
     /// The HTTP status, 0 when no answer arrived.
     long getResponseCode() const { return code_; }

@@ -33,6 +33,7 @@ public:
 
 protected:
     void reregister();
+    void updateRegistration();
     bool touchEnabled_ = false;
     TouchMode touchMode_ = TouchMode::AllAtOnce;
     int touchPriority_ = 0;

@@ -68,7 +68,8 @@ public:
     Ref* getUserObject() const { return userObject_; }
     void setUserObject(Ref* o);
 
-    // Lifecycle: enter runs children first, then marks this node running.
+    // Lifecycle: enter runs children first, then marks this node running. A child added while its
+    // parent enters is entered with it.
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
@@ -175,6 +176,7 @@ protected:
     unsigned orderOfArrival_ = 0;
     bool reorderDirty_ = false;
     bool running_ = false;
+    bool entering_ = false;  // inside onEnter, before running_ is set
     bool visible_ = true;
     bool ignoreAnchorForPosition_ = false;
     bool hasAdditional_ = false;

@@ -13,7 +13,8 @@ enum class ScrollViewDirection { None, Horizontal, Vertical, Both };
 /// short content stays at the top). An unanimated setContentOffset is kept exactly, even beyond
 /// the limits; only the end of a drag brings the content back inside (animated when bounceable),
 /// after decelerating. Touches inside the view are claimed at priority 0 without swallowing.
-/// Drawing is clipped to the view by a renderer scissor.
+/// Drawing is clipped to the view by a renderer scissor. An offset set from a delegate callback
+/// is kept: the view's own motion yields to it. A view off stage stops moving and stays silent.
 class ScrollView : public Layer {
 public:
     static constexpr float kMoveThreshold = 7;        // design pixels a finger moves before it drags
@@ -82,6 +83,7 @@ private:
     void deceleratingStep(float dt);
     void animationStep(float dt);
     bool isShownOnScreen() const;
+    bool interrupted(unsigned setsBefore) const;
 
     Node* container_ = nullptr;  // child
     ScrollViewDelegate* delegate_ = nullptr;  // not retained
@@ -98,6 +100,7 @@ private:
     float minScale_ = 0.5f, maxScale_ = 2.0f;
     Point animFrom_, animTo_;
     float animDuration_ = 0, animElapsed_ = 0;
+    unsigned offsetSets_ = 0;  // offsets asked for from outside, counted
 };
 
 } // namespace engine
