@@ -40,6 +40,13 @@ std::string format(const char* pattern, long long v)
     return text;
 }
 
+std::string imageName(const char* pattern, int n)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, n);
+    return text;
+}
+
 CustomLabelBMFont* numberLabel(int value, const char* font, const Point& at)
 {
     const std::string text = format("%lld", value);
@@ -118,7 +125,7 @@ void LayerShop2::loadShop()
         for (int i = 0; i < kCards; ++i) {
             addBtn("mainUI/shop/card_bg_default.png", "mainUI/shop/card_bg_touch.png", Point(cx + kCardX[i], kCardY), i,
                    ButtonLayerBtn::EFFECT_NONE, 0);
-            const std::string gold = format("mainUI/shop/gold_%lld.png", i + 1);
+            const std::string gold = imageName("mainUI/shop/gold_%d.png", i + 1);
             const auto dp = [](float x, float y) { return Point(DeviceConfig::relativePixel(x), DeviceConfig::relativePixel(y)); };
             addBtnChild(gold.c_str(), gold.c_str(), dp(88, 167), i);
             if (kBadges[i]) addBtnChild(kBadges[i], kBadges[i], dp(87, 235), i);
@@ -199,7 +206,7 @@ void LayerShop2::flipNormal(Ref* object)
         face->setTextureRect(Rect(Point(0, 0), t->getContentSize()));
     }
     const int r = picked->second;
-    Sprite* ruby = Sprite::create(format("mainUI/shop/ruby_%lld.png", r + 1));
+    Sprite* ruby = Sprite::create(imageName("mainUI/shop/ruby_%d.png", r + 1));
     ruby->setPosition(DeviceConfig::relativePixel(88), DeviceConfig::relativePixel(173));
     face->addChild(ruby);
     face->addChild(numberLabel(FREECARD_RUBIES[r], "mainUI/font/number_a.fnt", Point(88, 129)));
