@@ -3,6 +3,10 @@
 #include "Framework/ActionUtil.h"
 #include "Framework/DeviceConfig.h"
 #include "core/CharacterData.h"
+#include "battle/sheets/EffectNumber.h"
+#include "battle/sheets/EntityAction.h"
+#include "battle/sheets/VorlakBatchNodeEffet.h"
+#include "core/GameVorlakSystem.h"
 #include "menus/FreeCardTimer.h"
 #include "menus/LayerShop2.h"
 
@@ -194,7 +198,6 @@ void LayerMainUpper::effectLevelup()
         addChild(particle, 10);
         particle->runAction(Sequence::create(DelayTime::create(1), CallFunc::create([particle] {
                                                  particle->resetSystem();
-                                                 particle->stopAllActions();
                                                  particle->removeFromParent();
                                              })));
     }
@@ -202,7 +205,26 @@ void LayerMainUpper::effectLevelup()
 
 bool LayerMainUpper::playLevelUpAnimation()
 {
-    return false;
+    VorlakBatchNodeEffet* effects = GameVorlakSystem::batchNodeEffect;
+    if (!effects) return false;
+    // A battle's teardown empties the effect sheets: asking for the sheet loads it again.
+    if (!effects->getBatchNode(EFFECT_LVUP)) return false;
+    Sprite* sprite = nullptr;
+    effects->getStartSprite(EFFECT_LVUP, sprite);
+    if (!sprite) return false;
+    RefPtr<Sprite> owned(sprite);
+    sprite->release();  // getStartSprite's reference now lives in `owned`
+    EntityAction action;
+    effects->getActions(EFFECT_LVUP, action);
+    if (!action.getAnimate()) return false;
+    sprite->setPosition(winSize.width / 2, DeviceConfig::getYPos(320));
+    sprite->setScale(2);
+    addChild(sprite, 10);
+    sprite->runAction(Sequence::create(action.getAnimate(), CallFunc::create([this, sprite] {
+                                           removeLevelUpShade();
+                                           sprite->removeFromParent();
+                                       })));
+    return true;
 }
 
 void LayerMainUpper::removeLevelUpShade()

@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 
 #include "core/CharacterData.h"
+#include "core/GameVorlakSystem.h"
 #include "Framework/CustomLabelBMFont.h"
 #include "menus/FreeCardTimer.h"
 #include "menus/LayerLobby.h"
@@ -243,4 +244,30 @@ TEST_F(ShopsTest, UpperBarFollowsTheProfile)
     EXPECT_TRUE(profile().readyBonus);
     EXPECT_TRUE(bar->hasReadyMarker());
     EXPECT_STREQ(bar->getLabel(1)->getString().c_str(), "4321");
+}
+
+// After a battle the bar climbs from the saved gauge; a level gained shows its effect, which
+// finds its sheet even after the battle emptied it.
+TEST_F(ShopsTest, UpperBarShowsTheLevelUpAfterABattle)
+{
+    GameVorlakSystem::Init();
+    profile().level = 2;
+    profile().exp = 0;
+    LayerMainUpper::_expScaleSaved = true;
+    LayerMainUpper::_expScaleX = 0.8f;
+    LayerMainUpper::_expLv = 1;
+    GameVorlakSystem::ClearBatchNode();
+    LayerMainUpper* bar = LayerMainUpper::create();
+    EXPECT_EQ(bar->getShownPercent(), 80);
+    EXPECT_EQ(bar->getShownLevel(), 1);
+    onStage(bar);
+    stepFrames(20);
+    EXPECT_EQ(bar->getLevelUps(), 1);
+    EXPECT_EQ(bar->getShownLevel(), 2);
+    EXPECT_NE(bar->getChildByTag(LayerMainUpper::kLevelUpTag), nullptr) << "the level-up shade";
+    stepSeconds(3);
+    EXPECT_EQ(bar->getChildByTag(LayerMainUpper::kLevelUpTag), nullptr) << "the shade goes with the effect";
+    EXPECT_EQ(bar->getLevelUps(), 1);
+    bar->removeFromParent();
+    GameVorlakSystem::Release();
 }
