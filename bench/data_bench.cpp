@@ -1,7 +1,6 @@
 // Data tables and the component system against the 16.7 ms frame budget.
 #include "core/CharacterData.h"
 #include "core/ComponentSystem.h"
-#include "core/FieldComponent.h"
 #include "core/JsonClient.h"
 #include "core/MonsterAiDataManager.h"
 #include "core/VorlakGameDataMonster.h"
@@ -9,6 +8,7 @@
 #include "core/VorlakGameStage.h"
 #include "core/VorlakObjectManager.h"
 #include "core/VorlakObjectName.h"
+#include "objects/VorlakFieldObject.h"
 
 #include "BenchRatio.h"
 
@@ -81,14 +81,12 @@ void load_all_tables(benchmark::State& state)
 BENCHMARK(load_all_tables);
 
 /// A field object as small as the component system allows: it moves a little each frame.
-class BenchObject : public FieldComponent {
+class BenchObject : public VorlakFieldObject {
 public:
-    BenchObject(VorlakObjectManager& manager, FAMILY_ID family, unsigned type) : type(type)
+    BenchObject(VorlakObjectManager& manager, FAMILY_ID family, unsigned t) : family(family)
     {
-        Entity* e = manager.createEntity();
-        e->component = this;
-        e->family = family;
-        manager.addComponent(family, e);
+        type = t;
+        setEntity(manager.createEntity());
     }
     void update(float dt) override
     {
@@ -97,14 +95,18 @@ public:
             speed = -speed;
     }
     engine::Node* getBodyNode() override { return nullptr; }
+    void setEntity(Entity* e) override { fileEntity(e, family); }
+    engine::Rect getBoundingBox() override { return engine::Rect(); }
+    bool isNodeFlipX() override { return false; }
+    void flipX(bool) override {}
+    float getBaseY() override { return 160; }
+    float getSkyY() override { return 500; }
+    void removeEntityCustom() override {}
     engine::Point getCenterPosition() override { return engine::Point(x, 160); }
-    unsigned getType() override { return type; }
-    bool getWaitDelete() override { return false; }
-    void SetWaitDelete() override {}
-    void removeEntity() override {}
+    void setSpawnPositionY() override {}
 
 private:
-    unsigned type;
+    FAMILY_ID family;
     float x = 100;
     float speed = 120;
 };

@@ -1,10 +1,12 @@
 #include "core/ComponentSystem.h"
 
-#include "core/FieldComponent.h"
 #include "core/PauseEnemyFlag.h"
 #include "core/VorlakObjectManager.h"
+#include "objects/VorlakFieldObject.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Macros.h"
+#include "engine/scene/Node.h"
 
 namespace {
 
@@ -25,16 +27,33 @@ bool ComponentSystem::pauseEnemy() const
     return pauseFlag && pauseFlag->getPauseEnemy();
 }
 
+VorlakFieldObject* ComponentSystem::ownerOf(Entity& e)
+{
+    if (e.owner)
+        return e.owner;
+    if (reportedOrphans.insert(e.id).second)
+        ENGINE_LOG("ComponentSystem: entity %u of family %d has no field object; skipped", e.id, e.family);
+    return nullptr;
+}
+
 template <class Fn>
 void ComponentSystem::forFamilies(int first, int last, Fn fn)
 {
     std::vector<Entity*> entities;
+    std::vector<unsigned> entityIds;
     for (int family = first; family <= last; ++family) {
         entities.clear();
         manager->getEntities(static_cast<FAMILY_ID>(family), entities);
-        for (Entity* e : entities) {
-            if (e->component)
-                fn(*e->component, *e);
+        entityIds.clear();
+        for (Entity* e : entities)
+            entityIds.push_back(e->id);
+        for (size_t i = 0; i < entities.size(); ++i) {
+            Entity* e = entities[i];
+            // One object's turn may have taken others with it.
+            if (manager->getEntity(entityIds[i]) != e)
+                continue;
+            if (VorlakFieldObject* object = ownerOf(*e))
+                fn(*object, *e);
         }
     }
 }
@@ -53,19 +72,21 @@ void ComponentSystem::update(float dt)
         for (size_t i = 0; i < snapshot.size(); ++i) {
             Entity* e = snapshot[i];
             // A step may destroy marked objects (the hero's collision pass); skip those records.
-            if (manager->getEntity(snapshotIds[i]) != e || !e->component)
+            if (manager->getEntity(snapshotIds[i]) != e)
                 continue;
-            FieldComponent& object = *e->component;
-            if (pauseEnemy() && object.getType() == kSpecialMonsterType)
+            VorlakFieldObject* object = ownerOf(*e);
+            if (!object)
                 continue;
-            object.update(dt);
+            if (pauseEnemy() && object->getType() == kSpecialMonsterType)
+                continue;
+            object->update(dt);
         }
     }
 }
 
 void ComponentSystem::pauseEntityAction(bool pause)
 {
-    forFamilies(FAMILY_MONSTER_FLY, FAMILY_ITEM, [pause](FieldComponent& object, Entity&) {
+    forFamilies(FAMILY_MONSTER_FLY, FAMILY_ITEM, [pause](VorlakFieldObject& object, Entity&) {
         engine::Node* body = object.getBodyNode();
         if (!body)
             return;
@@ -78,28 +99,41 @@ void ComponentSystem::pauseEntityAction(bool pause)
 
 void ComponentSystem::getEnemyPos(std::vector<engine::Point>& out)
 {
-    forFamilies(FAMILY_MONSTER_FLY, FAMILY_ENEMY,
-                [&out](FieldComponent& object, Entity&) { out.push_back(object.getCenterPosition()); });
+    forFamilies(FAMILY_MONSTER_FLY, FAMILY_ENEMY, [&out](VorlakFieldObject& object, Entity&) {
+        if (object.isOnField())
+            out.push_back(object.getCenterPosition());
+    });
 }
 
 void ComponentSystem::getEnemyEntity(std::list<Entity*>& out)
 {
     out.clear();
-    forFamilies(FAMILY_MONSTER_FLY, FAMILY_MONSTER_GROUND, [&out](FieldComponent&, Entity& e) { out.push_back(&e); });
+    forFamilies(FAMILY_MONSTER_FLY, FAMILY_MONSTER_GROUND, [&out](VorlakFieldObject& object, Entity& e) {
+        if (object.isOnField())
+            out.push_back(&e);
+    });
 }
 
 void ComponentSystem::getMonsterAll(std::list<Entity*>& out)
 {
     out.clear();
-    forFamilies(FAMILY_MONSTER_FLY, FAMILY_SPECIALMON, [&out](FieldComponent&, Entity& e) { out.push_back(&e); });
+    forFamilies(FAMILY_MONSTER_FLY, FAMILY_SPECIALMON, [&out](VorlakFieldObject&, Entity& e) { out.push_back(&e); });
+}
+
+void ComponentSystem::playClearEffect(const engine::Point& at)
+{
+    if (clearEffect)
+        clearEffect(CLEAR_EFFECT, at);
 }
 
 void ComponentSystem::removeMonsterAll()
 {
-    forFamilies(FAMILY_MONSTER_FLY, FAMILY_SPECIALMON, [this](FieldComponent& object, Entity&) {
+    forFamilies(FAMILY_MONSTER_FLY, FAMILY_SPECIALMON, [this](VorlakFieldObject& object, Entity&) {
+        // Already going: its puff was played when it was marked.
+        if (object.getWaitDelete())
+            return;
         engine::AudioEngine::getInstance()->playEffect(kClearSound);
-        if (clearEffect)
-            clearEffect(object);
+        playClearEffect(object.getPosition());
         object.SetWaitDelete();
     });
 }
@@ -108,7 +142,7 @@ void ComponentSystem::startFeverMode(bool on)
 {
     if (pauseFlag)
         pauseFlag->setPauseEnemy(on);
-    forFamilies(FAMILY_MONSTER_FLY, FAMILY_OBSTACLE, [on](FieldComponent& object, Entity& e) {
+    forFamilies(FAMILY_MONSTER_FLY, FAMILY_OBSTACLE, [on](VorlakFieldObject& object, Entity& e) {
         if (engine::Node* body = object.getBodyNode()) {
             body->setVisible(!on);
             if (on)
@@ -117,27 +151,14 @@ void ComponentSystem::startFeverMode(bool on)
                 body->resumeSchedulerAndActions();
         }
         if (e.family == FAMILY_MONSTER_FLY || e.family == FAMILY_MONSTER_GROUND)
-            object.setFeverUntouchable(on);
+            object.setFeverStatus(on);
     });
 }
 
 void ComponentSystem::deleteFieldObjectsWaiting()
 {
-    std::vector<Entity*> entities;
-    std::vector<unsigned> entityIds;
-    for (int family = FAMILY_PLAYER; family < FAMILY_MAX; ++family) {
-        entities.clear();
-        manager->getEntities(static_cast<FAMILY_ID>(family), entities);
-        entityIds.clear();
-        for (Entity* e : entities)
-            entityIds.push_back(e->id);
-        for (size_t i = 0; i < entities.size(); ++i) {
-            Entity* e = entities[i];
-            // One object's clean-up may have taken others with it.
-            if (manager->getEntity(entityIds[i]) != e || !e->component)
-                continue;
-            if (e->component->getWaitDelete())
-                e->component->removeEntity();
-        }
-    }
+    forFamilies(FAMILY_PLAYER, FAMILY_ITEM, [](VorlakFieldObject& object, Entity&) {
+        if (object.getWaitDelete())
+            object.removeEntity();
+    });
 }

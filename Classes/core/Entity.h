@@ -2,7 +2,6 @@
 
 class VorlakFieldObject;
 class VorlakObjectManager;
-class FieldComponent;
 
 /// Families of field objects; walked in ascending value.
 enum FAMILY_ID : int {
@@ -23,11 +22,10 @@ enum FAMILY_ID : int {
 /// A numeric id filed under a family, standing for one field object.
 struct Entity {
     unsigned id = 0;
-    /// The field object this entity stands for (not owned).
+    /// The field object this entity stands for (not owned); written by the object's setEntity.
+    /// It is what the component system steps.
     VorlakFieldObject* owner = nullptr;
     FAMILY_ID family = FAMILY_PLAYER;
-    /// The same object as the component system steps it; `setEntity` writes both pointers.
-    FieldComponent* component = nullptr;
 
     /// The one object manager; its constructor sets it.
     static VorlakObjectManager* objectManager;

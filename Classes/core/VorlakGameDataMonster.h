@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+class VorlakMonster;
+class VorlakObstacle;
+class VorlakSpecialmon;
+
 /// One row of the monster table.
 struct MONSTER_STATS {
     int16_t id = 0;
@@ -42,6 +46,13 @@ public:
     static bool isSpecialmon(int type) { return type >= 7000 && type <= 7002; }
     /// Whether an allocator has a class for the id.
     static bool hasClass(int type) { return isMonster(type) || isBoss(type) || isObstacle(type) || isSpecialmon(type); }
+
+    /// The object of the allocation table's class for the id, retained once for the caller, with
+    /// its skeleton name and type; null (and a log line) for an id the allocator has no class for.
+    /// A fever monster (7001) and a merchant (7002) also take their slot in GameVorlakSystem.
+    static VorlakMonster* allocMonster(int type);
+    static VorlakObstacle* allocObstacle(int type);
+    static VorlakSpecialmon* allocSpecialmon(int type);
 
     /// Empties both tables (tests).
     static void clearTables();

@@ -5,6 +5,7 @@
 #include <map>
 
 class HeroGaugeListener;
+class VorlakPlayer;
 
 /// One row of the hero table.
 struct PLAYER_STATS_UNIQUE {
@@ -36,6 +37,9 @@ public:
     static int getValue(int index, const int* stats);
     /// HP and SP kept between 0 and their maxima.
     static int* minmax(int* stats);
+    /// A new hero of the type, retained once for the caller, with its entity and stats; null for
+    /// a type that is not a hero.
+    static VorlakPlayer* allocPlayer(int type);
     static int GetExpForNextLevel(int currentLevel);
     /// The row of a hero type (0-2); a type without a row reads as zeros and adds no row.
     static const PLAYER_STATS_UNIQUE& getPlayerStats(int charID);

@@ -3,9 +3,28 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Macros.h"
 
+#include <atomic>
+
 namespace engine {
 
-Ref::~Ref() = default;
+namespace {
+std::atomic<long> gLive{0};
+}
+
+Ref::Ref()
+{
+    gLive.fetch_add(1, std::memory_order_relaxed);
+}
+
+Ref::~Ref()
+{
+    gLive.fetch_sub(1, std::memory_order_relaxed);
+}
+
+long Ref::liveCount()
+{
+    return gLive.load(std::memory_order_relaxed);
+}
 
 void Ref::retain()
 {

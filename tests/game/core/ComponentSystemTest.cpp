@@ -41,7 +41,7 @@ protected:
             std::vector<Entity*> left;
             manager->getEntities(static_cast<FAMILY_ID>(f), left);
             for (Entity* e : left)
-                e->component->removeEntity();
+                e->owner->removeEntity();
         }
         system->release();
         delete manager;
@@ -241,7 +241,10 @@ TEST_F(ComponentSystemTest, BossClearingMarksEveryEnemyAndSpecialButNotTheHeroOr
     StandInFieldObject* special = spawn(FAMILY_SPECIALMON, "special", 7000);
     StandInFieldObject* coin = spawn(FAMILY_ITEM, "coin", 10000);
     int effects = 0;
-    system->setClearEffect([&effects](FieldComponent&) { ++effects; });
+    system->setClearEffect([&effects](int effect, const engine::Point&) {
+        EXPECT_EQ(effect, 29);
+        ++effects;
+    });
     engine::RecordingAudioBackend* audio = engine::AudioEngine::getInstance()->useRecordingBackend();
 
     system->removeMonsterAll();

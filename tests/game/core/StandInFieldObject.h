@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Entity.h"
-#include "core/FieldComponent.h"
 #include "core/VorlakObjectManager.h"
+#include "objects/VorlakFieldObject.h"
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
@@ -34,42 +34,42 @@ public:
 };
 
 /// The smallest field object the component system can step: it logs its steps and its death.
-class StandInFieldObject : public engine::Ref, public FieldComponent {
+class StandInFieldObject : public VorlakFieldObject {
 public:
     using Log = std::vector<std::string>;
 
     static StandInFieldObject* spawn(VorlakObjectManager& manager, FAMILY_ID family, unsigned type, std::string name,
                                      Log* log)
     {
-        auto* o = new StandInFieldObject(manager, type, std::move(name), log);
-        o->setEntity(family);
+        auto* o = new StandInFieldObject(family, type, std::move(name), log);
+        o->setEntity(manager.createEntity());
         return o;
     }
 
-    void update(float dt) override
+    void update(float) override
     {
         ++steps;
         if (log)
-            log->push_back(name);
+            log->push_back(label);
         if (onUpdate)
             onUpdate(*this);
     }
     engine::Node* getBodyNode() override { return body; }
-    engine::Point getCenterPosition() override { return engine::Point(static_cast<float>(entity->id), 1.0f); }
-    unsigned getType() override { return type; }
-    bool getWaitDelete() override { return waitDelete; }
-    void SetWaitDelete() override { waitDelete = true; }
-    void removeEntity() override
+    void setEntity(Entity* e) override { fileEntity(e, family); }
+    engine::Rect getBoundingBox() override { return engine::Rect(); }
+    bool isNodeFlipX() override { return false; }
+    void flipX(bool) override {}
+    float getBaseY() override { return 0; }
+    float getSkyY() override { return 0; }
+    void removeEntityCustom() override
     {
         if (log)
-            log->push_back("~" + name);
-        if (Entity* e = manager.getEntity(entity->id))
-            manager.deleteEntity(e);
-        release();
+            log->push_back("~" + label);
     }
-    void setFeverUntouchable(bool on) override { untouchable = on; }
+    engine::Point getCenterPosition() override { return engine::Point(static_cast<float>(entity->id), 1.0f); }
+    void setSpawnPositionY() override {}
+    void setFeverStatus(bool on) override { untouchable = on; }
 
-    Entity* getEntity() const { return entity; }
     RecordingNode* getRecordingBody() const { return body; }
 
     std::function<void(StandInFieldObject&)> onUpdate;
@@ -77,27 +77,17 @@ public:
     bool untouchable = false;
 
 private:
-    StandInFieldObject(VorlakObjectManager& manager, unsigned type, std::string name, Log* log)
-        : manager(manager), type(type), name(std::move(name)), log(log)
+    StandInFieldObject(FAMILY_ID family, unsigned t, std::string label, Log* log)
+        : family(family), label(std::move(label)), log(log)
     {
+        type = t;
         body = RecordingNode::make();
         body->retain();
     }
     ~StandInFieldObject() override { body->release(); }
 
-    void setEntity(FAMILY_ID family)
-    {
-        entity = manager.createEntity();
-        entity->component = this;
-        entity->family = family;
-        manager.addComponent(family, entity);
-    }
-
-    VorlakObjectManager& manager;
-    unsigned type;
-    std::string name;
+    FAMILY_ID family;
+    std::string label;
     Log* log;
-    Entity* entity = nullptr;
     RecordingNode* body = nullptr;  // retained
-    bool waitDelete = false;
 };

@@ -14,9 +14,11 @@ public:
     /// Hands the creator's reference to the autorelease pool, released after the frame is drawn.
     Ref* autorelease();
     unsigned getReferenceCount() const { return referenceCount_; }
+    /// Engine objects alive now, in every thread: tests compare it before and after a screen.
+    static long liveCount();
 
 protected:
-    Ref() = default;
+    Ref();
 
 private:
     unsigned referenceCount_ = 1;

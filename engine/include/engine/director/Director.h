@@ -42,6 +42,8 @@ public:
     void replaceScene(Scene* scene);
     void popScene();
     Scene* getRunningScene() const { return running_; }
+    /// Scenes on the stack, the running one included.
+    size_t getSceneStackDepth() const { return stack_.size(); }
     bool isSendCleanupToScene() const { return sendCleanupToScene_; }
     /// True while a fade transition runs; touches are not dispatched then.
     bool isInTransition() const;

@@ -1,0 +1,1 @@
+#include "battle/hud/VorlakUI_LayerBase.h"

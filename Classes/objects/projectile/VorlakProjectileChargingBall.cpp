@@ -1,0 +1,12 @@
+#include "objects/projectile/VorlakProjectileChargingBall.h"
+
+VorlakProjectileChargingBall* VorlakProjectileChargingBall::create()
+{
+    auto* p = new VorlakProjectileChargingBall();
+    p->autorelease();
+    return p;
+}
+
+VorlakProjectileChargingBall::VorlakProjectileChargingBall() : VorlakHeroProjectile(PROJECTILE_PROFILE{FAMILY_PLAYER_CHARGING_BALL, "chargingBall", 26, true}, ATTACKED_NORMAL, false) {}
+
+void VorlakProjectileChargingBall::advance(float) {}
