@@ -32,11 +32,6 @@ public:
     static constexpr int STAR_MAX = 10;
     static constexpr int ITEM_MAX = 5;
 
-    /// Stop-request codes this layer places or removes.
-    static constexpr unsigned STOP_SKILL_CUT_IN = 10001;
-    static constexpr unsigned STOP_BOSS_KILLED = 10002;
-    static constexpr unsigned STOP_FEVER_INTRO = 10004;
-
     /// Seconds within which a second press of the faced pad half dashes.
     static constexpr double kDashTapSeconds = 0.3;
     static constexpr int kCutInSteps = 15;
@@ -111,6 +106,7 @@ public:
     void feverStart();
     void bonusAppeared(engine::Ref* boxed);
     void endBonusAction();
+    void endBonusActionStep(float dt);
     void showFeverText();
     void showFeverEffect();
     void hideFeverText();
