@@ -1,6 +1,7 @@
 #include "HudFixture.h"
 
 #include "battle/LayerGameVorlakField.h"
+#include "battle/hud/LayerQDResult.h"
 #include "battle/hud/PlayerCombo.h"
 #include "battle/hud/VorlakUIManager.h"
 #include "battle/hud/VorlakUI_ControlLayer.h"
@@ -9,6 +10,7 @@
 #include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
 
+#include "Framework/CustomLabelBMFont.h"
 #include "Framework/DeviceConfig.h"
 #include "Framework/SimpleProgressB.h"
 
@@ -136,6 +138,27 @@ TEST_F(HudInBattleTest, TheHudWaitsAboveTheScreenUntilTheReadySequenceEndsThenSl
     EXPECT_EQ(GameVorlakSystem::director->getState(), GAME_STATE_PLAYING);
     EXPECT_EQ(ui->getLayerUI()->getOpacity(), 0);
     EXPECT_TRUE(ui->getMenu()->getPauseItem()->isVisible());
+}
+
+TEST_F(HudInBattleTest, AClearedStageShowsTheClearPanelWithTheHudsCoinsAndItsExitLeavesTheBattle)
+{
+    LayerGameVorlakField* field = enterField();
+    Scene* battle = Director::getInstance()->getRunningScene();
+    hud()->getDynamic()->setCoin(42);
+    field->showResult(true);
+    LayerQDResult* panel = nullptr;
+    for (Node* n : field->getChildren())
+        if (auto* p = dynamic_cast<LayerQDResult*>(n)) panel = p;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getZOrder(), 2);
+    stepFrames(int(4.0f * 60));
+    EXPECT_EQ(panel->getShownCoins(), 42);
+    EXPECT_EQ(panel->getGoldLabel()->getString(), "42");
+
+    tap(Point(240 + 76, 103 + 35));
+    EXPECT_TRUE(panel->isClicked());
+    stepFrames(int(1.7f * 60));
+    EXPECT_NE(Director::getInstance()->getRunningScene(), battle) << "back to the main menu";
 }
 
 } // namespace
