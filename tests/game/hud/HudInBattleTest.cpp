@@ -67,9 +67,14 @@ TEST_F(HudInBattleTest, ConsumableItemFourLengthensTheComboWindow)
     enterField();
     EXPECT_EQ(hud()->getDynamic()->getCombo()->getWindowFrames(), PlayerCombo::kLongWindowFrames);
     EXPECT_EQ(hud()->getDynamic()->getCombo()->getComboGauge()->getDurationFrame(), 110);
-    EXPECT_EQ(profile()->items[4], 0);
+    EXPECT_EQ(profile()->items[4], 0) << "spent by this battle";
+}
 
-    enterField();  // the next battle has none left
+TEST_F(HudInBattleTest, WithoutItemFourTheComboWindowIsNinetyFrames)
+{
+    profile()->items[4] = 0;
+    profile()->items[0] = 2;
+    enterField();
     EXPECT_EQ(hud()->getDynamic()->getCombo()->getWindowFrames(), PlayerCombo::kWindowFrames);
 }
 
@@ -159,6 +164,18 @@ TEST_F(HudInBattleTest, AClearedStageShowsTheClearPanelWithTheHudsCoinsAndItsExi
     EXPECT_TRUE(panel->isClicked());
     stepFrames(int(1.7f * 60));
     EXPECT_NE(Director::getInstance()->getRunningScene(), battle) << "back to the main menu";
+}
+
+TEST_F(HudInBattleTest, TheExitButtonHandsTheHeroBack)
+{
+    LayerGameVorlakField* field = enterField();
+    stepFrames(int(8.5f * 60));
+    ASSERT_NE(field->peekPlayer(), nullptr);
+    VorlakUIManager* ui = hud();
+    press(ui->getMenu()->getPauseItem());
+    ASSERT_TRUE(ui->getMenu()->getExitItem()->isVisible());
+    press(ui->getMenu()->getExitItem());
+    EXPECT_EQ(field->peekPlayer(), nullptr) << "the hero is handed back";
 }
 
 } // namespace
