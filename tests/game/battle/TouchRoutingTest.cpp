@@ -59,7 +59,7 @@ protected:
 
 TEST_F(TouchRoutingTest, PadTurnsAndDoubleTapsDash)
 {
-    startAs(0);
+    ASSERT_NO_FATAL_FAILURE(startAs(0));
     struct Step {
         const char* what;
         bool left;
@@ -86,7 +86,7 @@ TEST_F(TouchRoutingTest, PadTurnsAndDoubleTapsDash)
 
 TEST_F(TouchRoutingTest, TheMidolOnlyTurns)
 {
-    startAs(1);
+    ASSERT_NO_FATAL_FAILURE(startAs(1));
     const int sp = hero->getStat(SP);
     for (int i = 0; i < 4; ++i) {
         pressSeconds += 0.1;
@@ -98,7 +98,7 @@ TEST_F(TouchRoutingTest, TheMidolOnlyTurns)
 
 TEST_F(TouchRoutingTest, SlidingOntoAPadTurnsButNeverPressesAButton)
 {
-    startAs(0);
+    ASSERT_NO_FATAL_FAILURE(startAs(0));
     TouchDispatcher* d = Director::getInstance()->getTouchDispatcher();
     ASSERT_FALSE(hero->isFlipX());
     d->touchesBegan({{7, rightPad()}});
@@ -118,14 +118,14 @@ TEST_F(TouchRoutingTest, SlidingOntoAPadTurnsButNeverPressesAButton)
 
 TEST_F(TouchRoutingTest, ActionJumps)
 {
-    startAs(0);
+    ASSERT_NO_FATAL_FAILURE(startAs(0));
     tap(actionButton());
     EXPECT_TRUE(hero->getJumping());
 }
 
 TEST_F(TouchRoutingTest, CancelledTouchLetsGoOfTheControls)
 {
-    startAs(0);
+    ASSERT_NO_FATAL_FAILURE(startAs(0));
     TouchDispatcher* d = Director::getInstance()->getTouchDispatcher();
     d->touchesBegan({{3, rightPad()}, {4, actionButton()}});
     EXPECT_FALSE(controls->getRightPadDefault()->isVisible());
@@ -137,7 +137,7 @@ TEST_F(TouchRoutingTest, CancelledTouchLetsGoOfTheControls)
 
 TEST_F(TouchRoutingTest, SkillPaysOnlyWhenTheCutInStarts)
 {
-    startAs(0);
+    ASSERT_NO_FATAL_FAILURE(startAs(0));
     CharacterData::sharedCharacterData()->playshop[1] = 1;
     controls->skillBtnOpen(1);
     GameVorlakDirector* director = GameVorlakSystem::director;
