@@ -1,6 +1,8 @@
 #include "battle/hud/LayerQDResult.h"
 
+#include "battle/LayerGameVorlakField.h"
 #include "core/CharacterData.h"
+#include "core/GameVorlakSystem.h"
 
 #include "Framework/CustomLabelBMFont.h"
 #include "Framework/DeviceConfig.h"
@@ -257,9 +259,11 @@ bool LayerQDResult::onTouchBegan(Touch* touch)
 void LayerQDResult::clickedOk(int code)
 {
     AudioEngine::getInstance()->playEffect("snd/suc.mp3");
-    if (clicked) return;
+    LayerGameVorlakField* field = GameVorlakSystem::vorlakField;
+    if (clicked || (field && field->getSkillEvent())) return;
     clicked = true;
     runAction(Sequence::create(FadeOut::create(0.8f), CallFunc::create(this, callfunc_selector(LayerQDResult::removeThis))));
+    if (field) field->successedGame(code);
 }
 
 void LayerQDResult::removeThis()

@@ -1,5 +1,8 @@
 #include "battle/hud/PlayerCombo.h"
 
+#include "battle/LayerGameVorlakField.h"
+#include "core/GameVorlakSystem.h"
+
 #include "Framework/CustomLabelBMFont.h"
 #include "Framework/DeviceConfig.h"
 #include "Framework/SimpleProgressB.h"
@@ -22,6 +25,8 @@ namespace {
 constexpr float kSlideSeconds = 0.1f;
 constexpr float kHiddenX = -600;
 constexpr int kPulseTag = 0x4350;
+// Consumable item 4 lengthens the combo window.
+constexpr int kLongComboItem = 4;
 
 template <class T>
 void dropNode(T*& node)
@@ -88,7 +93,8 @@ bool PlayerCombo::init()
     comboTextOn->retain();
     comboTextOn->setVisible(false);
 
-    windowFrames = kWindowFrames;
+    LayerGameVorlakField* field = GameVorlakSystem::vorlakField;
+    windowFrames = field && field->usedItem(kLongComboItem) ? kLongWindowFrames : kWindowFrames;
 
     comboGauge = SimpleProgressB::create();
     comboGauge->retain();
@@ -126,6 +132,9 @@ void PlayerCombo::comboTextAction(int count)
 
 void PlayerCombo::upateCombo(float dt)
 {
+    // The window stands still during a skill cut-in.
+    if (LayerGameVorlakField* field = GameVorlakSystem::vorlakField)
+        if (field->getSkillEvent()) return;
     comboGauge->update(dt);
     const float value = comboGauge->getValue();
     if (value > 0 && !shown) {

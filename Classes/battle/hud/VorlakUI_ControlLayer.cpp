@@ -1,6 +1,8 @@
 #include "battle/hud/VorlakUI_ControlLayer.h"
 
+#include "battle/LayerGameVorlakField.h"
 #include "core/CharacterData.h"
+#include "core/GameVorlakSystem.h"
 
 #include "Framework/CustomLabelBMFont.h"
 #include "Framework/DeviceConfig.h"
@@ -244,6 +246,17 @@ void VorlakUI_ControlLayer::skillBtnUsable(bool usable)
     showNode(skillDisable, !usable);
 }
 
-void VorlakUI_ControlLayer::pressedArrow(bool left, bool fromMove) {}
-void VorlakUI_ControlLayer::pressedAction() {}
-void VorlakUI_ControlLayer::pressedSkill() {}
+void VorlakUI_ControlLayer::pressedArrow(bool left, bool fromMove)
+{
+    if (LayerGameVorlakField* field = GameVorlakSystem::vorlakField) field->pressedArrowButton(left, fromMove);
+}
+
+void VorlakUI_ControlLayer::pressedAction()
+{
+    if (LayerGameVorlakField* field = GameVorlakSystem::vorlakField) field->pressedActionButton();
+}
+
+void VorlakUI_ControlLayer::pressedSkill()
+{
+    if (LayerGameVorlakField* field = GameVorlakSystem::vorlakField) field->pressedSkillButton();
+}

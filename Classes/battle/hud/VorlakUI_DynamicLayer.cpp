@@ -2,6 +2,10 @@
 
 #include "battle/hud/PlayerCombo.h"
 #include "battle/hud/VorlakUI_DynamicLayer_EventHandler.h"
+#include "core/FeverCardCollector.h"
+#include "core/GameVorlakBattleManager.h"
+#include "core/GameVorlakDirector.h"
+#include "core/GameVorlakSystem.h"
 
 #include "Framework/CustomLabelBMFont.h"
 #include "Framework/DeviceConfig.h"
@@ -9,6 +13,7 @@
 
 #include "engine/Actions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Value.h"
 #include "engine/director/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -20,6 +25,10 @@ using namespace engine;
 
 namespace {
 constexpr int kGaugeFrames = 20;
+// The combo widget's nod to a long combo.
+constexpr int kLongCombo = 25;
+constexpr int kBossBlinks = 15;
+constexpr float kBossBlinkSeconds = 0.2f;
 // The HP-loss particle sits this far along a full gauge.
 constexpr float kHpGaugeLength = 272;
 enum GAUGE_ID { GAUGE_HP = 1, GAUGE_SP = 2, GAUGE_REMAIN = 3 };
@@ -63,6 +72,8 @@ VorlakUI_DynamicLayer::~VorlakUI_DynamicLayer()
     for (Sprite*& buff : buffs) dropNode(buff);
     buffs.clear();
     removeCasting();
+    if (feverCollector) feverCollector->clear();
+    dropNode(feverCollector);
     dropNode(remainBack);
     dropNode(nextIcon);
 }
@@ -95,23 +106,50 @@ void VorlakUI_DynamicLayer::initLayer()
     coinLabel->setString("0");
     layer->addChild(coinLabel, 0);
 
+    feverCollector = FeverCollector::create();
+    if (feverCollector) {
+        feverCollector->retain();
+        layer->addChild(feverCollector, 0);
+    }
+
     eventHandler = VorlakUI_DynamicLayer_EventHandler::create(this);
     eventHandler->retain();
 }
 
-void VorlakUI_DynamicLayer::endGame() {}
+void VorlakUI_DynamicLayer::endGame()
+{
+    if (feverCollector) feverCollector->clear();
+}
 
 void VorlakUI_DynamicLayer::updateFrame(float dt)
 {
+    if (GameVorlakBattleManager* battle = GameVorlakSystem::battleManager) {
+        // The counter rolls one coin a frame toward the battle's count.
+        const int coins = battle->getCoin();
+        if (coins != targetCoin) setCoin(coins > targetCoin ? targetCoin + 1 : targetCoin - 1);
+    }
     hpProgressbar->update(dt);
     mpProgressbar->update(dt);
     remainProgressbar->update(dt);
+    GameVorlakDirector* director = GameVorlakSystem::director;
+    if (director && director->isStoping(STOP_PLAY_SHOP)) return;
     checkStrike();
     combo->upateCombo(dt);
 }
 
 void VorlakUI_DynamicLayer::addKillCount(int)
 {
+    int count = 1;
+    if (GameVorlakBattleManager* battle = GameVorlakSystem::battleManager) {
+        // An empty window means the combo has expired: this kill starts a new one.
+        if (combo->getComboGauge()->getValue() == 0.0f)
+            battle->setComboCount(1);
+        else
+            battle->incComboCount();
+        count = battle->getComboCount();
+    }
+    if (count == kLongCombo) combo->comboHwalWhal(true);
+    combo->setCombo(count);
     decRemains();
 }
 
@@ -151,13 +189,32 @@ void VorlakUI_DynamicLayer::setRemainsVisible(bool visible)
     if (nextIcon) nextIcon->setVisible(visible);
 }
 
-void VorlakUI_DynamicLayer::bossAlert() {}
+void VorlakUI_DynamicLayer::bossAlert()
+{
+    AudioEngine* audio = AudioEngine::getInstance();
+    audio->playBackgroundMusic("snd/ost7.mp3", true);
+    audio->setBackgroundMusicVolume(0.5f);
+    Sprite* warning = Sprite::create("mainUI/QD/boss_warning.png");
+    DeviceConfig::setPosition(windowWidth() / 2, 320, warning);
+    layer->addChild(warning, 0, kBossAlertTag);
+    warning->runAction(Sequence::create(
+        Repeat::create(Sequence::create(TintTo::create(kBossBlinkSeconds, 255, 0, 0),
+                                        TintTo::create(kBossBlinkSeconds, 255, 255, 255)),
+                       kBossBlinks),
+        CallFuncN::create(eventHandler, callfuncN_selector(VorlakUI_DynamicLayer_EventHandler::bossAlertEnd))));
+}
 
 void VorlakUI_DynamicLayer::addBonudCard(VorlakItemCard*) {}
 
-void VorlakUI_DynamicLayer::feverStart() {}
+void VorlakUI_DynamicLayer::feverStart()
+{
+    if (feverCollector) feverCollector->feverStart();
+}
 
-void VorlakUI_DynamicLayer::feverEnd() {}
+void VorlakUI_DynamicLayer::feverEnd()
+{
+    if (feverCollector) feverCollector->feverEnd();
+}
 
 void VorlakUI_DynamicLayer::removeCasting()
 {
@@ -199,7 +256,21 @@ void VorlakUI_DynamicLayer::addBuf(int kind)
 
 void VorlakUI_DynamicLayer::subBuf(int) {}
 
-void VorlakUI_DynamicLayer::showStrike(int) {}
+void VorlakUI_DynamicLayer::showStrike(int count)
+{
+    AudioEngine::getInstance()->playEffect("snd/s_23.mp3");
+    Sprite* banner = Sprite::create("mainUI/QD/strike_txt.png");
+    CustomLabelBMFont* number = CustomLabelBMFont::create(std::to_string(count).c_str(), "font/num_lv.fnt");
+    number->setPosition(banner->getContentSize().width / 2, banner->getContentSize().height / 2);
+    banner->addChild(number, 0, kStrikeNumberTag);
+    const float half = banner->getContentSize().width / 2;
+    banner->setPosition(-half, DeviceConfig::getYPos(400));
+    layer->addChild(banner, 0, kStrikeTag);
+    banner->runAction(Sequence::create(
+        EaseOut::create(MoveTo::create(0.3f, Point(windowWidth() / 2, banner->getPositionY())), 3),
+        DelayTime::create(0.3f), EaseIn::create(MoveTo::create(0.3f, Point(-half, banner->getPositionY())), 3),
+        CallFuncN::create(eventHandler, callfuncN_selector(VorlakUI_DynamicLayer_EventHandler::strikeEnd))));
+}
 
 void VorlakUI_DynamicLayer::checkStrike() {}
 

@@ -86,6 +86,8 @@ public:
     static constexpr int kBossAlertTag = 0x424F;
     /// The strike banner's tag on the HUD layer.
     static constexpr int kStrikeTag = 0x5354;
+    /// The number's tag on the strike banner.
+    static constexpr int kStrikeNumberTag = 1000;
 
 private:
     void removeCasting();

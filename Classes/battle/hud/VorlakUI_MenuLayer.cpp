@@ -1,5 +1,8 @@
 #include "battle/hud/VorlakUI_MenuLayer.h"
 
+#include "core/GameVorlakDirector.h"
+#include "core/GameVorlakSystem.h"
+
 #include "Framework/DeviceConfig.h"
 
 #include "engine/director/Director.h"
@@ -66,15 +69,21 @@ void VorlakUI_MenuLayer::endGame() { showOptionMenu(false, false); }
 void VorlakUI_MenuLayer::menuHandler(Ref* sender)
 {
     auto* item = dynamic_cast<Node*>(sender);
-    if (!item || !isMenuEnabled()) return;
+    GameVorlakDirector* director = GameVorlakSystem::director;
+    if (!item || !isMenuEnabled() || !director) return;
+    // The in-battle shop holds the battle and resumes it itself when it closes.
+    if (director->isStoping(STOP_PLAY_SHOP)) return;
     switch (item->getTag()) {
     case TAG_PLAY:
+        director->resumeGame();
         if (layer) layer->setOpacity(0);
         break;
     case TAG_PAUSE:
         if (layer) layer->setOpacity(kPausedOpacity);
+        director->pauseGame(false);
         break;
     case TAG_EXIT:
+        director->exitGame();
         break;
     default:
         break;

@@ -10,8 +10,8 @@ class MenuItemImage;
 }
 
 /// The in-battle menu: a pause button top right while playing; play and exit in the middle while
-/// paused. A Ref so that it can be the target of its items.
-class VorlakUI_MenuLayer : public VorlakUI_LayerBase, public engine::Ref {
+/// paused. A Ref (its first base, as callback targets need) so that it can be the target of its items.
+class VorlakUI_MenuLayer : public engine::Ref, public VorlakUI_LayerBase {
 public:
     /// Item tags, which menuHandler acts on.
     enum ITEM_TAG { TAG_PLAY = 1, TAG_PAUSE = 2, TAG_EXIT = 4 };

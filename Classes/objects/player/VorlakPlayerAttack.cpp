@@ -13,8 +13,12 @@
 #include "core/ProjectileSpawnManager.h"
 #include "core/VorlakObjectManager.h"
 #include "objects/monster/VorlakMonster.h"
+#include "objects/projectile/VorlakProjectileGuard.h"
 
 #include "engine/Actions.h"
+#include "engine/director/ActionManager.h"
+#include "engine/director/Director.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Macros.h"
 #include "engine/scene/Sprite.h"
@@ -326,6 +330,15 @@ void VorlakPlayer::accdentel2()
         return;
     const engine::Point start(dp(960) / static_cast<float>(column), getBaseY() + dp(416) / 2 - dp(60));
     lunch(KIND_BLADE, start, start, 0, projectilePower(2 * shopLevel(10)));
+    // The blade pauses the field node's actions (the zoom) while it strikes; give them back once it
+    // has gone, from a node the pause does not reach.
+    if (LayerGameVorlakField* field = GameVorlakSystem::vorlakField) {
+        field->runAction(engine::Sequence::create(engine::DelayTime::create(BLADE_LIFE_SECONDS),
+                                                  engine::CallFunc::create([] {
+                                                      if (engine::Node* node = GameVorlakSystem::nodeField)
+                                                          engine::Director::getInstance()->getActionManager()->resumeTarget(node);
+                                                  })));
+    }
 }
 
 void VorlakPlayer::addGuardEnergyball()
@@ -334,6 +347,9 @@ void VorlakPlayer::addGuardEnergyball()
         if (guardAngle[slot] != -1)
             continue;
         guardAngle[slot] = GUARD_ANGLES[slot];
+        // The ball takes its slot from the counter when it is made: it follows this slot, whatever
+        // earlier battles left in the counter.
+        VorlakProjectileGuard::_guardIDXGen = slot;
         lunch(KIND_GUARD, engine::Point(0, 0), engine::Point(0, 0), 0, projectilePower(shopLevel(2)));
         return;
     }

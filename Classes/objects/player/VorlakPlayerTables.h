@@ -156,6 +156,9 @@ constexpr float METEOR_X_STEP = 120.0f;
 constexpr float METEOR_Y = 640.0f;
 constexpr float METEOR_STRIKE_SECONDS = 3.0f;
 
+// Blade proc: the blade strikes for 0.7 s; the field node's actions come back just after.
+constexpr float BLADE_LIFE_SECONDS = 0.75f;
+
 // Shadow attack.
 constexpr float SHADOW_TICK_SECONDS = 0.08f;
 constexpr float SHADOW_FADE_SECONDS = 0.2f;

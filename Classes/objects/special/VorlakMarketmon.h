@@ -30,7 +30,6 @@ public:
     engine::Sprite* getShopIcon() const { return shopIcon; }
 
 private:
-    int unused = 0;
     float timer = 0;
     bool leaving = false;
     bool idle = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Framework/Random.h"
 #include "objects/VorlakSkeletonObject.h"
 #include "objects/monster/VorlakMonsterTypes.h"
 
@@ -37,10 +36,8 @@ protected:
     /// The hero's x, or nothing without a hero.
     static bool heroX(float& x);
 
-    int unused0 = 0;
+    /// The fever monster's coin timer, in seconds.
     float coinTimer = 0;
-    int unused2 = 0;
-    Random random;
     bool actionStart = false;
     bool entered = false;
     bool movingRight = true;

@@ -73,7 +73,7 @@ BlendMode blendFor(const std::string& src, const std::string& dst)
     return BlendMode::Alpha;
 }
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 
 Texture2D* whiteSquare()
 {

@@ -3,6 +3,7 @@
 #include "engine/base/Macros.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -76,9 +77,25 @@ void Renderer::addTriangles(Texture2D* texture, const Vertex* vertices, size_t v
     }
 }
 
+namespace {
+// Broken geometry (NaN, infinite, astronomically far) must never reach a pixel conversion.
+Rect saneScissor(const Rect& in)
+{
+    const float lim = Renderer::kMaxScissorExtent;
+    float x0 = in.getMinX(), y0 = in.getMinY(), x1 = in.getMaxX(), y1 = in.getMaxY();
+    for (float v : {x0, y0, x1, y1})
+        if (!std::isfinite(v)) return Rect(0, 0, 0, 0);
+    x0 = std::clamp(x0, -lim, lim);
+    y0 = std::clamp(y0, -lim, lim);
+    x1 = std::clamp(x1, -lim, lim);
+    y1 = std::clamp(y1, -lim, lim);
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+} // namespace
+
 void Renderer::pushScissor(const Rect& designRect)
 {
-    Rect r = designRect;
+    Rect r = saneScissor(designRect);
     if (!scissors_.empty()) {
         const Rect& o = scissors_.back();
         float x0 = std::max(r.getMinX(), o.getMinX()), y0 = std::max(r.getMinY(), o.getMinY());

@@ -12,6 +12,14 @@
 namespace engine {
 
 namespace {
+// A float to a pixel coordinate without undefined behaviour, whatever the float.
+int toPixel(double v)
+{
+    constexpr double kLimit = 1 << 28;
+    if (!std::isfinite(v)) return 0;
+    return int(std::clamp(v, -kLimit, kLimit));
+}
+
 SDL_BlendMode toSdl(BlendMode b)
 {
     switch (b) {
@@ -125,9 +133,9 @@ void SdlRenderer::flush(const DrawList& list)
         }
         case DrawCommand::Kind::SetScissor: {
             const Rect& r = cmd.scissor;
-            SDL_Rect c{int(std::floor(vp.origin.x + r.getMinX() * sx)),
-                       int(std::floor(vp.origin.y + (design.height - r.getMaxY()) * sy)),
-                       int(std::ceil(r.size.width * sx)), int(std::ceil(r.size.height * sy))};
+            SDL_Rect c{toPixel(std::floor(vp.origin.x + r.getMinX() * sx)),
+                       toPixel(std::floor(vp.origin.y + (design.height - r.getMaxY()) * sy)),
+                       toPixel(std::ceil(r.size.width * sx)), toPixel(std::ceil(r.size.height * sy))};
             if (!SDL_IntersectRect(&c, &viewportRect, &windowClip)) windowClip = SDL_Rect{0, 0, 0, 0};
             if (!target) SDL_RenderSetClipRect(renderer_, &windowClip);
             break;

@@ -50,7 +50,7 @@ void RenderTexture::startPass(const Color4B* clear)
     if (clear) {
         pass.clear = true;
         pass.clearColor = *clear;
-        // A clear makes everything recorded before it invisible.
+        // A clear makes everything recorded before it invisible (in this texture).
         pending_.clear();
     }
     pending_.push_back(std::move(pass));
@@ -79,10 +79,31 @@ void RenderTexture::end()
     if (!recording_) return;
     recording_ = false;
     const DrawList& list = recorder_->getDrawList();
-    Pass& pass = pending_.back();
+    // Another render texture drawn meanwhile sent its own passes here: they stay its own, and go
+    // out ahead of ours, since our drawing may show its texture.
+    Pass* foreign = nullptr;
     for (const DrawCommand& cmd : list.commands) {
+        if (cmd.kind == DrawCommand::Kind::BeginTarget) {
+            Pass p;
+            p.target = cmd.texture;
+            foreignPasses_.push_back(std::move(p));
+            foreign = &foreignPasses_.back();
+            continue;
+        }
+        if (cmd.kind == DrawCommand::Kind::ClearTarget) {
+            if (foreign) {
+                foreign->clear = true;
+                foreign->clearColor = cmd.clearColor;
+            }
+            continue;
+        }
+        if (cmd.kind == DrawCommand::Kind::EndTarget) {
+            foreign = nullptr;
+            continue;
+        }
         if (cmd.kind != DrawCommand::Kind::Triangles || cmd.indexCount == 0) continue;
-        if (cmd.texture == texture_) {
+        Pass& pass = foreign ? *foreign : pending_.back();
+        if (!foreign && cmd.texture == texture_) {
             ENGINE_LOG("render texture: drawing itself into itself is skipped");
             continue;
         }
@@ -113,26 +134,35 @@ void RenderTexture::drawNode(Node* node)
     end();
 }
 
+void RenderTexture::send(Renderer& renderer, std::vector<Pass>& passes, Texture2D* own)
+{
+    for (Pass& pass : passes) {
+        Texture2D* target = pass.target ? pass.target.get() : own;
+        renderer.beginTarget(target, pass.clear ? &pass.clearColor : nullptr);
+        for (Batch& b : pass.batches)
+            renderer.addTriangles(b.texture.get(), b.vertices.data(), b.vertices.size(), b.indices.data(),
+                                  b.indices.size(), b.blend);
+        renderer.endTarget();
+        // The textures must outlive this frame's flush; the pool releases them after drawing.
+        for (Texture2D* t : {pass.target.get(), own})
+            if (t) {
+                t->retain();
+                t->autorelease();
+            }
+        for (Batch& b : pass.batches)
+            if (b.texture) {
+                b.texture->retain();
+                b.texture->autorelease();
+            }
+    }
+    passes.clear();
+}
+
 void RenderTexture::visit(Renderer& renderer, const AffineTransform& parentTransform)
 {
     if (recording_) end();
-    if (!pending_.empty()) {
-        for (Pass& pass : pending_) {
-            renderer.beginTarget(texture_, pass.clear ? &pass.clearColor : nullptr);
-            for (Batch& b : pass.batches)
-                renderer.addTriangles(b.texture.get(), b.vertices.data(), b.vertices.size(), b.indices.data(),
-                                      b.indices.size(), b.blend);
-            renderer.endTarget();
-        }
-        // The textures must outlive this frame's flush; the pool releases them after drawing.
-        for (Pass& pass : pending_)
-            for (Batch& b : pass.batches)
-                if (b.texture) {
-                    b.texture->retain();
-                    b.texture->autorelease();
-                }
-        pending_.clear();
-    }
+    send(renderer, foreignPasses_, nullptr);
+    send(renderer, pending_, texture_);
     Node::visit(renderer, parentTransform);
 }
 

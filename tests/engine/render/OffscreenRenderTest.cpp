@@ -11,6 +11,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ScrollView.h"
+
+#include <cmath>
+#include <limits>
 
 #include <functional>
 
@@ -156,6 +160,54 @@ TEST_F(OffscreenRenderTest, EveryMissingImageIsACountedMiss)
         EXPECT_EQ(FileUtils::getInstance()->getMissCount(), before + 1);
     }
     FileUtils::getInstance()->clearMisses();
+}
+
+// Rule: no geometry, however broken, reaches the backend's pixel conversions unclamped.
+TEST_F(OffscreenRenderTest, BrokenGeometryGivesABoundedScissor)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        std::function<void(Node*)> spoil;
+    };
+    const Case cases[] = {
+        {"NaN position", [=](Node* n) { n->setPosition(nan, 10); }},
+        {"infinite position", [=](Node* n) { n->setPosition(10, inf); }},
+        {"far position", [](Node* n) { n->setPosition(3e9f, -3e9f); }},
+        {"NaN scale", [=](Node* n) { n->setScale(nan); }},
+        {"huge scale", [](Node* n) { n->setScale(1e30f); }},
+        {"NaN rotation", [=](Node* n) { n->setRotation(nan); }},
+        {"NaN anchor", [=](Node* n) { n->setAnchorPoint(Point(nan, 0.5f)); }},
+        {"NaN size", [=](Node* n) { n->setContentSize(Size(nan, 10)); }},
+        {"right-angle skew", [](Node* n) { n->setSkewX(90); }},
+    };
+    useOffscreen(200, 100, 200, 100);
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* holder = Node::create();
+        ScrollView* view = ScrollView::create(Size(50, 50));
+        holder->addChild(view);
+        scene->addChild(holder);
+        c.spoil(holder);
+        stepFrames(1);
+        int scissors = 0;
+        for (const DrawCommand& cmd : Director::getInstance()->getRenderer()->getDrawList().commands) {
+            if (cmd.kind != DrawCommand::Kind::SetScissor) continue;
+            ++scissors;
+            const Rect& r = cmd.scissor;
+            for (float v : {r.origin.x, r.origin.y, r.size.width, r.size.height}) {
+                EXPECT_TRUE(std::isfinite(v));
+                EXPECT_LE(std::abs(v), Renderer::kMaxScissorExtent);
+            }
+            EXPECT_GE(r.size.width, 0);
+            EXPECT_GE(r.size.height, 0);
+        }
+        EXPECT_EQ(scissors, 1);
+        holder->removeFromParent();
+    }
 }
 
 TEST_F(OffscreenRenderTest, ScreenshotIsWritten)

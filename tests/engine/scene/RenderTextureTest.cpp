@@ -146,3 +146,31 @@ TEST_F(RenderTextureTest, NineSliceKeepsItsCorners)
     ASSERT_NE(missing, nullptr);
     EXPECT_TRUE(missing->getTexture()->isPlaceholder());
 }
+
+// Rule: each render texture's drawing lands in its own texture, even when one is drawn while
+// another is open.
+TEST_F(RenderTextureTest, RenderTextureDrawnIntoAnotherKeepsItsOwnDrawing)
+{
+    RenderTexture* outer = RenderTexture::create(32, 32);
+    RenderTexture* inner = RenderTexture::create(16, 16);
+    ASSERT_TRUE(outer && inner);
+    scene()->addChild(outer);
+    scene()->addChild(inner);
+    RefPtr<Sprite> content(Sprite::create(writePng("dot.png", 8, 8)));
+    inner->drawNode(content.get());  // pending in the inner texture
+    outer->drawNode(inner);          // the inner one is drawn while the outer one records
+    Director::getInstance()->stepFrame();
+
+    const DrawList& list = Director::getInstance()->getRenderer()->getDrawList();
+    std::string out;
+    auto name = [&](Texture2D* t) {
+        return t == outer->getTexture() ? "A" : t == inner->getTexture() ? "B" : t == content->getTexture() ? "s" : "?";
+    };
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind == DrawCommand::Kind::BeginTarget) out += std::string("[") + name(c.texture);
+        if (c.kind == DrawCommand::Kind::EndTarget) out += "]";
+        if (c.kind == DrawCommand::Kind::Triangles) out += name(c.texture);
+    }
+    // The inner texture gets the dot, then the outer one gets the inner one's picture.
+    EXPECT_EQ(out, "[Bs][AB]AB");
+}

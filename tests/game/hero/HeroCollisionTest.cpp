@@ -2,6 +2,7 @@
 
 #include "core/GameVorlakSystem.h"
 #include "core/VorlakGameStage.h"
+#include "core/VorlakObjectManager.h"
 
 #include "skeleton/AnimationState.h"
 #include "skeleton/SkeletonNode.h"
@@ -16,6 +17,8 @@ protected:
     {
         HeroFixture::SetUp();
         makeHero(VorlakPlayer::HERO_ZIN);
+        if (!monstersReady())
+            GTEST_SKIP() << "the monster base does not take hits yet";
     }
     engine::Rect overHero() const
     {

@@ -2,6 +2,7 @@
 
 #include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
+#include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "core/CharacterData.h"
 #include "core/ComponentSystem.h"
 #include "core/GameVorlakSystem.h"
@@ -60,6 +61,11 @@ void HeroFixture::SetUp()
     GameVorlakSystem::battleManager = battle;
     GameVorlakSystem::componentSystem->setClearEffect([](int, const engine::Point&) {});
 
+    if (!GameVorlakSystem::batchNodeEffect) {
+        ownEffects = VorlakBatchNodeEffet::create();
+        ownEffects->retain();
+        GameVorlakSystem::batchNodeEffect = ownEffects;
+    }
     layer = engine::Layer::create();
     engine::Director::getInstance()->getRunningScene()->addChild(layer);
     VorlakPlayer::setDashClock([this] { return clockSeconds; });
@@ -80,6 +86,12 @@ void HeroFixture::TearDown()
         }
     }
     hero = nullptr;
+    if (ownEffects) {
+        ownEffects->clearBatchNode();
+        ownEffects->release();
+        GameVorlakSystem::batchNodeEffect = nullptr;
+        ownEffects = nullptr;
+    }
     GameVorlakSystem::Release();
     EngineFixture::TearDown();
 }
@@ -106,6 +118,18 @@ VorlakPlayer* HeroFixture::makeHero(int type, float x)
 FakeMonster* HeroFixture::addMonster(FAMILY_ID family, const engine::Rect& box, int hp, int type)
 {
     return FakeMonster::spawn(family, layer, box, hp, type);
+}
+
+bool HeroFixture::monstersReady()
+{
+    FakeMonster* probe = addMonster(FAMILY_MONSTER_GROUND, engine::Rect(5000, 5000, 1, 1), 100);
+    bool light = false;
+    bool meteor = false;
+    const bool filed = probe->getEntity() && GameVorlakSystem::entityManager->getEntitiesCnt(FAMILY_MONSTER_GROUND) > 0;
+    probe->hitByPlayer(ATTACKED_LIGHT, hero, light, meteor);
+    const bool hit = probe->stats[1] < 100;
+    probe->removeEntity();
+    return filed && hit;
 }
 
 void HeroFixture::heroFrame(float dt)

@@ -15,6 +15,7 @@ namespace engine {
 class Node;
 class RecordingAudioBackend;
 } // namespace engine
+class VorlakBatchNodeEffet;
 
 namespace herotest {
 
@@ -53,6 +54,8 @@ protected:
     /// The hero of a type, with its stand-in skeleton, standing on the base line at x.
     VorlakPlayer* makeHero(int type, float x = 400);
     FakeMonster* addMonster(FAMILY_ID family, const engine::Rect& box, int hp = 1000, int type = 1000);
+    /// Whether the monster base files its monsters and takes hits (it lands apart from the hero).
+    bool monstersReady();
     /// One frame of the hero alone (what the component system does for family 0).
     void heroFrame(float dt = 1.0f / 60.0f);
     /// The real frame: the engine's step (actions, timers) plus the hero's update.
@@ -67,6 +70,10 @@ protected:
     engine::RecordingAudioBackend* audio = nullptr;
     QuietBattleManager* battle = nullptr;
     long long clockSeconds = 1000;
+
+private:
+    /// The effect sheets, when the composition root does not build them.
+    VorlakBatchNodeEffet* ownEffects = nullptr;
 };
 
 } // namespace herotest

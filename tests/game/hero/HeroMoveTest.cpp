@@ -143,41 +143,41 @@ TEST_F(HeroMoveTest, HorizontalStepsAndStatZeroAfterwards)
 {
     struct Case {
         const char* name;
-        std::function<void(HeroMoveTest&)> start;
+        std::function<void()> start;
         std::vector<float> expected;
     };
     const std::vector<Case> cases = {
-        {"plain", [](HeroMoveTest&) {}, repeat(10, 4)},
-        {"facing left", [](HeroMoveTest& t) { t.hero->flipX(true); }, repeat(-10, 4)},
+        {"plain", [] {}, repeat(10, 4)},
+        {"facing left", [this] { hero->flipX(true); }, repeat(-10, 4)},
         {"dash",
-         [](HeroMoveTest& t) {
-             t.shop(4) = 1;
-             t.hero->setDash();
+         [this] {
+             shop(4) = 1;
+             hero->setDash();
          },
          {200, 130, 50, 50, 50, 10, 10}},
         {"dash to the left",
-         [](HeroMoveTest& t) {
-             t.hero->flipX(true);
-             t.shop(4) = 1;
-             t.hero->setDash();
+         [this] {
+             hero->flipX(true);
+             shop(4) = 1;
+             hero->setDash();
          },
          {-200, -130, -50, -50, -50, -10}},
-        {"kick-out", [](HeroMoveTest& t) { t.hero->kickOut(180); },
+        {"kick-out", [this] { hero->kickOut(180); },
          concat(concat(repeat(0, 60), repeat(2, 120)), repeat(10, 2))},
         {"kick-out to the left",
-         [](HeroMoveTest& t) {
-             t.hero->flipX(true);
-             t.hero->kickOut(125);
+         [this] {
+             hero->flipX(true);
+             hero->kickOut(125);
          },
          concat(repeat(-20, 5), repeat(-18, 3))},
-        {"rush", [](HeroMoveTest& t) { t.hero->addStatus(PLAYER_RUSH, 0.09f); }, concat(repeat(40, 5), repeat(10, 3))},
-        {"hit-stop", [](HeroMoveTest& t) { t.hero->addStatus(PLAYER_HIT_STOP, 0.11f); },
+        {"rush", [this] { hero->addStatus(PLAYER_RUSH, 0.09f); }, concat(repeat(40, 5), repeat(10, 3))},
+        {"hit-stop", [this] { hero->addStatus(PLAYER_HIT_STOP, 0.11f); },
          {0, 0, 10, 0, 0, 10, 10, 10}},
         {"hit-stop during a dash",
-         [](HeroMoveTest& t) {
-             t.shop(4) = 1;
-             t.hero->setDash();
-             t.hero->addStatus(PLAYER_HIT_STOP, 1.0f);
+         [this] {
+             shop(4) = 1;
+             hero->setDash();
+             hero->addStatus(PLAYER_HIT_STOP, 1.0f);
          },
          {200, 130, 50, 50, 50, 0, 0, 10}},
     };
@@ -194,7 +194,7 @@ TEST_F(HeroMoveTest, HorizontalStepsAndStatZeroAfterwards)
         if (c.name == std::string("facing left") || c.name == std::string("dash to the left") ||
             c.name == std::string("kick-out to the left"))
             hero->setMoveTarget(engine::Point(900, base));
-        c.start(*this);
+        c.start();
         const std::vector<float> got = steps(static_cast<int>(c.expected.size()));
         for (size_t i = 0; i < got.size(); ++i)
             EXPECT_NEAR(got[i], c.expected[i], 1e-3) << c.name << " frame " << i;

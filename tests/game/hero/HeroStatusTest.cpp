@@ -47,19 +47,33 @@ TEST_F(HeroStatusTest, TheTornadoIsFollowedByARestThatFlashesYellow)
     EXPECT_TRUE(hero->isStatus(PLAYER_TONADO));
     EXPECT_TRUE(hero->isStatus(PLAYER_TONADO_SPEED));
     EXPECT_TRUE(hero->isAttackAnimating());
-    // 1.0 s of tornado, then the rest of 0.5 s is added in the same walk.
-    hero->statusProcess(1.01f);
-    EXPECT_FALSE(hero->isStatus(PLAYER_TONADO));
+    // 1.0 s of tornado, then a rest of 0.5 s.
+    int frames = 0;
+    while (hero->isStatus(PLAYER_TONADO) && frames < 200) {
+        hero->statusProcess(1.0f / 60.0f);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 60, 1);
     EXPECT_TRUE(hero->isStatus(PLAYER_TONADO_AFTER));
     hero->action();
     EXPECT_FALSE(hero->isStatus(PLAYER_TONADO)) << "the action button rests";
     hero->statusProcess(0.51f);
     EXPECT_FALSE(hero->isStatus(PLAYER_TONADO_AFTER));
-    stepFrames(3);
-    EXPECT_EQ(body()->getColor().g, 255);
-    EXPECT_LT(body()->getColor().b, 60) << "yellow";
-    stepFrames(4);
-    EXPECT_EQ(body()->getColor(), engine::Color3B(255, 255, 255));
+    // The body flashes yellow (0.05 s) and back to white (0.05 s).
+    const engine::Color3B yellow(255, 255, 0);
+    const engine::Color3B white(255, 255, 255);
+    int f = 0;
+    while (!(body()->getColor() == yellow) && f < 10) {
+        stepFrames(1);
+        ++f;
+    }
+    EXPECT_LE(f, 4) << "yellow after about 0.05 s";
+    f = 0;
+    while (!(body()->getColor() == white) && f < 10) {
+        stepFrames(1);
+        ++f;
+    }
+    EXPECT_LE(f, 4) << "white again after about 0.05 s";
     hero->action();
     EXPECT_TRUE(hero->isStatus(PLAYER_TONADO));
 }

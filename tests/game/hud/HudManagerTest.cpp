@@ -161,3 +161,37 @@ TEST_F(HudManagerTest, StaticFrameShowsTheSelectedHerosPortrait)
 }
 
 } // namespace
+
+namespace {
+
+class HudLifetimeTest : public HudFixture {
+protected:
+    void playOneHud()
+    {
+        RefPtr<VorlakUIManager> ui = VorlakUIManager::create();
+        scene()->addChild(ui->getLayerUI(), 1);
+        ui->openLayer(true);
+        ui->getDynamic()->setRamains(1, 3);
+        ui->getDynamic()->bossAlert();
+        ui->getDynamic()->showStrike(2);
+        ui->getDynamic()->showMidolCasting(Point(100, 100), true);
+        ui->getDynamic()->addBuf(0);
+        ui->getDynamic()->getCombo()->setCombo(20);
+        ui->getControl()->setSkillLv(2);
+        stepFrames(10);  // the slide, the warning and the banner are still running
+        ui->pause();
+        ui->getLayerUI()->removeFromParentAndCleanup(true);
+        ui.reset();
+        stepFrames(2);
+    }
+};
+
+TEST_F(HudLifetimeTest, AHudTornDownMidActionLeavesNoEngineObjectBehind)
+{
+    playOneHud();  // fills the texture and font caches
+    const long before = Ref::liveCount();
+    playOneHud();
+    EXPECT_EQ(Ref::liveCount(), before);
+}
+
+} // namespace

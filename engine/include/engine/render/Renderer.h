@@ -67,8 +67,10 @@ public:
     void addQuads(Texture2D* texture, const Quad* quads, size_t count, BlendMode blend = BlendMode::Alpha);
     void addTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount, const uint32_t* indices,
                       size_t indexCount, BlendMode blend = BlendMode::Alpha);
-    /// Clipping in design coordinates; nested scissors intersect.
+    /// Clipping in design coordinates; nested scissors intersect. A rectangle that is not finite
+    /// clips everything; coordinates are clamped to +-kMaxScissorExtent.
     void pushScissor(const Rect& designRect);
+    static constexpr float kMaxScissorExtent = 1.0e6f;
     void popScissor();
     /// Redirects drawing into a render-target texture until endTarget.
     void beginTarget(Texture2D* target, const Color4B* clear);
