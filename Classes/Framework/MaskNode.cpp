@@ -39,10 +39,14 @@ void MaskNode::setMasked(RenderTexture* texture)
     masked_ = texture;
 }
 
-// The renderer has no alpha-only colour write, so the object is drawn with its own blending.
+// Only the alpha channel is written: the texture keeps its picture and takes the object's shape.
 void MaskNode::maskWithoutClear()
 {
-    if (masked_ && object_) masked_->drawNode(object_);
+    if (!masked_ || !object_) return;
+    BlendMode own = object_->getBlendMode();
+    object_->setBlendMode(BlendMode::AlphaOnly);
+    masked_->drawNode(object_);
+    object_->setBlendMode(own);
 }
 
 void MaskNode::maskWithClear(float r, float g, float b, float a)

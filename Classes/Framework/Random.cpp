@@ -11,10 +11,10 @@ uint32_t step(uint64_t seed)
     return static_cast<uint32_t>((seed * 1103515245u + 12345u) & 0x7FFFFFFFu);
 }
 
-// (seed * n) / (2^31 - 1), the product taken in 64 bits and divided unsigned.
+// (seed * n) / (2^31 - 1), divided unsigned; the product is taken wide enough never to wrap.
 uint64_t scale(uint32_t seed, uint64_t n)
 {
-    return (static_cast<uint64_t>(seed) * n) / 2147483647u;
+    return static_cast<uint64_t>((static_cast<unsigned __int128>(seed) * n) / 2147483647u);
 }
 
 } // namespace
@@ -27,7 +27,9 @@ int Random::randGlobal(long long n)
     seedGlobal = static_cast<int>(s);
     if (n <= 0)
         return 0;
-    return static_cast<int>(scale(s, static_cast<uint64_t>(n)));
+    // Past the int range only for n beyond it: the largest int, never a wrapped negative.
+    uint64_t v = scale(s, static_cast<uint64_t>(n));
+    return v > static_cast<uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(v);
 }
 
 Random::Random()

@@ -47,12 +47,19 @@ struct REST_SELECTOR {
 
 /// Client of the online ranking server: POSTs JSON to "<base>/rank" and "<base>/addscore".
 ///
-/// The base URL is the setting RANKING_SERVER_URL (http or https, no built-in value); without it
-/// every post fails with "not configured" on the next frame, sending nothing. Each command has
-/// at most one pending request per client; a post while one is pending is refused (false) and
-/// the first requester keeps its callback. Callbacks run on the main thread with no lock held, so
-/// they may post or cancel again. A value of this class may be destroyed with requests in flight:
-/// their replies are then dropped. Use from the main thread only.
+/// The base URL is the setting RANKING_SERVER_URL (http or https, certificates verified; no
+/// built-in value); without it a post fails with "not configured" on the next frame, sending
+/// nothing. Each command has at most one pending request per client; a post while one is pending
+/// is refused (false) and the first requester keeps its callback. An accepted post (true) is
+/// answered exactly once, on the main thread, unless cancelled first; a failure always arrives
+/// with ok false and a reason, never as an empty success. A cancelled request's reply is dropped,
+/// even when the command was posted again meanwhile. Callbacks run with no lock held, so they may
+/// post or cancel again. A value of this class may be destroyed with requests in flight: their
+/// replies are then dropped. Use from the main thread only.
+///
+/// Usage: `client.postReqRankingList(this, rest_selector(MyLayer::onRanking))`, with
+/// `void MyLayer::onRanking(RESTInterface*, const REST_RESULT& r)` reading r.ok and r.rows; and
+/// `client.cancelPost(REST_CMD_RANK)` when the layer leaves the stage.
 class RESTInterface {
 public:
     RESTInterface();

@@ -11,9 +11,11 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 using namespace engine;
@@ -23,46 +25,67 @@ namespace {
 struct Options {
     int width = 1136, height = 640;
     bool offscreen = false;
+    bool help = false;
     long frames = -1;
     std::string screenshot;
 };
 
-void usage()
-{
-    std::fprintf(stderr,
-                 "usage: vorlak [--size WxH] [--offscreen] [--frames N] [--screenshot FILE.png] [--ranking-url URL]\n");
-}
+const char* const kUsage =
+    "usage: vorlak [--size WxH] [--offscreen] [--frames N] [--screenshot FILE.png] [--ranking-url URL] [--help]\n";
 
-bool parse(int argc, char** argv, Options& o)
+/// Empty when the arguments are fine; otherwise what was refused.
+std::string parse(int argc, char** argv, Options& o)
 {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (a == "--size") {
+        auto refuse = [&](const char* value, const char* why) {
+            return value ? a + " " + value + ": " + why : a + ": " + why;
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--size") {
             const char* v = next();
-            if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width < 64 || o.height < 64 ||
+            char tail = 0;
+            if (!v || std::sscanf(v, "%dx%d%c", &o.width, &o.height, &tail) != 2 || o.width < 64 || o.height < 64 ||
                 o.width > 8192 || o.height > 8192)
-                return false;
+                return refuse(v, "wants WxH, each from 64 to 8192");
         } else if (a == "--offscreen") {
             o.offscreen = true;
         } else if (a == "--frames") {
             const char* v = next();
-            if (!v) return false;
+            if (!v) return refuse(v, "wants a number of frames");
             char* end = nullptr;
+            errno = 0;
             o.frames = std::strtol(v, &end, 10);
-            if (end == v || *end != '\0' || o.frames < 0) return false;
+            if (end == v || *end != '\0' || o.frames < 0 || errno == ERANGE)
+                return refuse(v, "wants a number of frames");
         } else if (a == "--screenshot") {
             const char* v = next();
-            if (!v) return false;
+            if (!v || !*v) return refuse(v, "wants a file name");
             o.screenshot = v;
         } else if (a == "--ranking-url") {
             const char* v = next();
-            if (!v) return false;
+            if (!v || !*v) return refuse(v, "wants a URL");
             setenv("RANKING_SERVER_URL", v, 1);
         } else {
-            return false;
+            return a + ": unknown argument";
         }
     }
+    return "";
+}
+
+/// Whether a screenshot can be written there, found out before any frame runs.
+bool canWrite(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    bool existed = fs::exists(path, ec);
+    if (fs::is_directory(path, ec)) return false;
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return false;
+    std::fclose(f);
+    if (!existed) fs::remove(path, ec);
     return true;
 }
 
@@ -97,9 +120,11 @@ Point toDesign(WindowRenderer* r, float windowX, float windowY)
 
 int runWindow(const Options& o)
 {
-    auto renderer = WindowRenderer::create("Vorlak", o.width, o.height);
+    std::string whyNot;
+    auto renderer = WindowRenderer::create("Vorlak", o.width, o.height, &whyNot);
     if (!renderer) {
-        std::fprintf(stderr, "vorlak: no display; run offscreen instead: vorlak --offscreen --frames 120 --screenshot shot.png\n");
+        std::fprintf(stderr, "vorlak: %s; run offscreen instead: vorlak --offscreen --frames 120 --screenshot shot.png\n",
+                     whyNot.c_str());
         return 2;
     }
     WindowRenderer* r = renderer.get();
@@ -166,6 +191,11 @@ int runWindow(const Options& o)
                 IMEDispatcher::getInstance()->dispatchInsertText(e.text.text, std::strlen(e.text.text));
                 break;
             case SDL_KEYDOWN:
+                // Ctrl+Q leaves like closing the window, through the same shutdown.
+                if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) {
+                    quit = true;
+                    break;
+                }
                 if (!SDL_IsTextInputActive()) break;
                 if (e.key.keysym.sym == SDLK_BACKSPACE)
                     IMEDispatcher::getInstance()->dispatchDeleteBackward();
@@ -191,8 +221,17 @@ int runWindow(const Options& o)
 int main(int argc, char** argv)
 {
     Options o;
-    if (!parse(argc, argv, o)) {
-        usage();
+    std::string refused = parse(argc, argv, o);
+    if (!refused.empty()) {
+        std::fprintf(stderr, "vorlak: %s\n%s", refused.c_str(), kUsage);
+        return 64;
+    }
+    if (o.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!o.screenshot.empty() && !canWrite(o.screenshot)) {
+        std::fprintf(stderr, "vorlak: --screenshot %s: cannot write there\n%s", o.screenshot.c_str(), kUsage);
         return 64;
     }
     int rc = o.offscreen ? runOffscreen(o) : runWindow(o);

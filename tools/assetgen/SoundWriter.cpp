@@ -33,15 +33,16 @@ std::vector<std::int16_t> SoundWriter::synthesize(const std::string& wave, doubl
 }
 
 bool SoundWriter::writeWav(const std::string& rel, const std::vector<std::int16_t>& pcm) const {
-    std::vector<std::uint8_t> b;
-    auto u32 = [&b](std::uint32_t v) { for (int k = 0; k < 4; ++k) b.push_back(static_cast<std::uint8_t>(v >> (8 * k))); };
-    auto u16 = [&b](std::uint16_t v) { b.push_back(static_cast<std::uint8_t>(v)); b.push_back(static_cast<std::uint8_t>(v >> 8)); };
-    auto tag = [&b](const char* s) { b.insert(b.end(), s, s + 4); };
     const std::uint32_t data = static_cast<std::uint32_t>(pcm.size() * 2);
-    tag("RIFF"); u32(36 + data); tag("WAVE");
-    tag("fmt "); u32(16); u16(1); u16(1); u32(kRate); u32(kRate * 2); u16(2); u16(16);
-    tag("data"); u32(data);
-    for (std::int16_t s : pcm) u16(static_cast<std::uint16_t>(s));
+    // Sized once and filled in place: growing the buffer piecewise trips a false overflow warning.
+    std::vector<std::uint8_t> b(44 + data);
+    size_t at = 0;
+    auto put = [&b, &at](std::uint32_t v, int bytes) { for (int k = 0; k < bytes; ++k) b[at++] = static_cast<std::uint8_t>(v >> (8 * k)); };
+    auto tag = [&b, &at](const char* s) { for (int k = 0; k < 4; ++k) b[at++] = static_cast<std::uint8_t>(s[k]); };
+    tag("RIFF"); put(36 + data, 4); tag("WAVE");
+    tag("fmt "); put(16, 4); put(1, 2); put(1, 2); put(kRate, 4); put(kRate * 2, 4); put(2, 2); put(16, 2);
+    tag("data"); put(data, 4);
+    for (std::int16_t s : pcm) put(static_cast<std::uint16_t>(s), 2);
     return out_.writeBytes(rel, b);
 }
 

@@ -203,9 +203,9 @@ void HttpClient::send(HttpRequest* request)
     job->type = request->getRequestType();
     job->headers = request->getHeaders();
     job->body = request->getRequestData();
-    job->connectTimeoutMs = connectTimeoutMs_;
-    job->totalTimeoutMs = totalTimeoutMs_;
-    job->maxBytes = maxResponseBytes_;
+    job->connectTimeoutMs = request->getConnectTimeoutMs() > 0 ? request->getConnectTimeoutMs() : connectTimeoutMs_;
+    job->totalTimeoutMs = request->getTotalTimeoutMs() > 0 ? request->getTotalTimeoutMs() : totalTimeoutMs_;
+    job->maxBytes = request->getMaxResponseBytes() > 0 ? request->getMaxResponseBytes() : maxResponseBytes_;
     job->stop = &stop_;
     {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -25,8 +25,18 @@ SDL_BlendMode toSdl(BlendMode b)
     switch (b) {
     case BlendMode::Additive: return SDL_BLENDMODE_ADD;
     case BlendMode::None: return SDL_BLENDMODE_NONE;
+    case BlendMode::AlphaOnly:
+        return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
     default: return SDL_BLENDMODE_BLEND;
     }
+}
+
+// Reads the whole of the current render target (or the window), RGBA32.
+bool readTarget(SDL_Renderer* r, int w, int h, std::vector<uint32_t>& out)
+{
+    out.assign(size_t(w) * size_t(h), 0);
+    return SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4) == 0;
 }
 } // namespace
 
@@ -123,9 +133,15 @@ void SdlRenderer::flush(const DrawList& list)
             if (cmd.indexCount == 0) break;
             SDL_Texture* tex = deviceTexture(cmd.texture);
             if (cmd.texture && !tex) break;
-            if (tex) SDL_SetTextureBlendMode(tex, toSdl(cmd.blend));
             const SDL_Vertex* verts = target ? targetVerts.data() : vertices_.data();
-            if (!tex) SDL_SetRenderDrawBlendMode(renderer_, toSdl(cmd.blend));
+            int blendRc = tex ? SDL_SetTextureBlendMode(tex, toSdl(cmd.blend))
+                              : SDL_SetRenderDrawBlendMode(renderer_, toSdl(cmd.blend));
+            if (blendRc != 0 && cmd.blend == BlendMode::AlphaOnly) {
+                // The software renderer has no custom blending: write the alpha by hand.
+                drawAlphaOnly(tex, verts, list, cmd, target);
+                ++drawCalls_;
+                break;
+            }
             SDL_RenderGeometry(renderer_, tex, verts, int(vertices_.size()),
                                reinterpret_cast<const int*>(list.indices.data() + cmd.firstIndex), int(cmd.indexCount));
             ++drawCalls_;
@@ -178,6 +194,65 @@ void SdlRenderer::flush(const DrawList& list)
     if (target) SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     present();
+}
+
+void SdlRenderer::drawAlphaOnly(SDL_Texture* tex, const SDL_Vertex* verts, const DrawList& list, const DrawCommand& cmd,
+                                Texture2D* target)
+{
+    SDL_Texture* current = SDL_GetRenderTarget(renderer_);
+    int w = 0, h = 0;
+    if (target)
+        SDL_QueryTexture(current, nullptr, nullptr, &w, &h);
+    else
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    // The triangles drawn plainly over two different backgrounds: where both agree, they covered
+    // the pixel, and what they agree on is the source there.
+    std::vector<uint32_t> over[2];
+    const Color4B backgrounds[2] = {Color4B(0, 0, 0, 0), Color4B(255, 255, 255, 255)};
+    for (int i = 0; i < 2; ++i) {
+        SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!scratch || SDL_SetRenderTarget(renderer_, scratch) != 0) {
+            if (scratch) SDL_DestroyTexture(scratch);
+            SDL_SetRenderTarget(renderer_, current);
+            return;
+        }
+        SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+        SDL_SetRenderDrawColor(renderer_, backgrounds[i].r, backgrounds[i].g, backgrounds[i].b, backgrounds[i].a);
+        SDL_RenderClear(renderer_);
+        if (tex)
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        else
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, tex, verts, int(vertices_.size()),
+                           reinterpret_cast<const int*>(list.indices.data() + cmd.firstIndex), int(cmd.indexCount));
+        bool ok = readTarget(renderer_, w, h, over[i]);
+        SDL_SetRenderTarget(renderer_, current);
+        SDL_DestroyTexture(scratch);
+        if (!ok) return;
+    }
+    std::vector<uint32_t> below;
+    if (!readTarget(renderer_, w, h, below)) return;
+    bool changed = false;
+    for (size_t p = 0; p < below.size(); ++p) {
+        if (over[0][p] != over[1][p]) continue;
+        const uint8_t* src = reinterpret_cast<const uint8_t*>(&over[0][p]);
+        uint8_t* dst = reinterpret_cast<uint8_t*>(&below[p]);
+        if (dst[3] != src[3]) changed = true;
+        dst[3] = src[3];
+    }
+    if (!changed) return;
+    SDL_Texture* result = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!result) return;
+    SDL_UpdateTexture(result, nullptr, below.data(), w * 4);
+    SDL_SetTextureBlendMode(result, SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, result, nullptr, nullptr);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_DestroyTexture(result);
 }
 
 bool SdlRenderer::readPixel(int x, int y, Color4B& out)

@@ -8,6 +8,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
+#include "engine/actions/FadeTo.h"
 
 #include <functional>
 
@@ -249,6 +250,22 @@ TEST_F(MenuTest, PressActivatesNothingOnceTheMenuOrItemIsDisabledOrAFadeStarts)
         EXPECT_FALSE(item->isSelected());
         menu->setEnabled(true);
         item->setEnabled(true);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Menus fade and tint their items: the item hands colour and opacity to every image it shows.
+TEST_F(MenuTest, SpriteItemPassesColourAndOpacityToItsImages)
+{
+    item->setColor(Color3B(10, 20, 30));
+    item->runAction(FadeTo::create(0, 90));
+    step(2);
+    for (Node* image : {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()}) {
+        EXPECT_EQ(image->getColor(), Color3B(10, 20, 30));
+        EXPECT_EQ(image->getOpacity(), 90);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Framework/DeviceConfig.h"
 #include "app/AppEntry.h"
+#include "app/FirstScene.h"
 #include "app/PlatformServices.h"
 #include "app/TXVibrator.h"
 #include "engine/audio/AudioEngine.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 
+#include <typeinfo>
 #include <vector>
 
 using namespace engine;
@@ -58,7 +60,12 @@ TEST_F(StartupTest, LaunchSetsDesignHeight640AndDeviceWidth)
         std::vector<std::string> expected{"hd", "hd/font", "mainUI", "mainUI/fnt/number_a"};
         EXPECT_EQ(FileUtils::getInstance()->getSearchPaths(), expected);
         Director::getInstance()->stepFrame();
-        EXPECT_NE(Director::getInstance()->getRunningScene(), nullptr);
+        // The start-up's own first scene, on stage: not just any scene.
+        Scene* running = Director::getInstance()->getRunningScene();
+        ASSERT_NE(running, nullptr);
+        Scene* first = FirstScene::scene();
+        EXPECT_EQ(typeid(*running), typeid(*first));
+        EXPECT_TRUE(running->isRunning());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Framework/DeviceConfig.h"
 #include "battle/hud/FieldObjectLabelManager.h"
+#include "core/CharacterData.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "battle/sheets/VorlakBatchNodeItem.h"
 #include "core/GameVorlakSystem.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+
+namespace effectstest {
 
 MarkerObject* MarkerObject::spawn(engine::Node* parent, const engine::Point& at, FAMILY_ID family)
 {
@@ -35,6 +38,9 @@ void EffectsFixture::SetUp()
     DeviceConfig::winSize = engine::Size(1136, 640);
     DeviceConfig::rightEdge = 1136;
     audio = engine::AudioEngine::getInstance()->useRecordingBackend();
+    // A fresh profile: the tests change its gold and upgrades.
+    CharacterData::purgeSharedCharacterData();
+    CharacterData::sharedCharacterData();
     runEmptyScene();
     GameVorlakSystem::Init();
     // Until the composition root builds the sheet holders itself.
@@ -68,6 +74,7 @@ void EffectsFixture::TearDown()
         GameVorlakSystem::batchNodeEffect = nullptr;
     }
     GameVorlakSystem::Release();
+    CharacterData::purgeSharedCharacterData();
     EngineFixture::TearDown();
 }
 
@@ -106,3 +113,5 @@ void EffectsFixture::clearField()
                 e->owner->removeEntity();
     }
 }
+
+} // namespace effectstest

@@ -54,8 +54,23 @@ TEST_F(RandomTest, RangesAreInclusiveAndNeverLeaveTheirBounds)
         ASSERT_GE(v, -3);
         ASSERT_LE(v, 3);
     }
-    Random::seedGlobal = INT_MAX;
-    EXPECT_LE(Random::randGlobal(LLONG_MAX / 2), INT_MAX) << "no signed overflow with huge n";
+}
+
+// Huge n: the product must not wrap, and the result stays in 0..n however large n is.
+TEST_F(RandomTest, HugeRangesNeitherWrapNorGoNegative)
+{
+    for (int seed : {1, 12345, 1 << 30, INT_MAX - 1, INT_MAX}) {
+        for (long long n : {1LL << 31, 1LL << 40, LLONG_MAX / 2, LLONG_MAX}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", n " << n);
+            Random::seedGlobal = seed;
+            int r = Random::randGlobal(n);
+            unsigned long long stepped = (static_cast<unsigned long long>(seed) * 1103515245u + 12345u) & 0x7FFFFFFFu;
+            unsigned __int128 exact = static_cast<unsigned __int128>(stepped) * static_cast<unsigned long long>(n) / 2147483647u;
+            long long want = exact > static_cast<unsigned __int128>(INT_MAX) ? INT_MAX : static_cast<long long>(exact);
+            EXPECT_GE(r, 0);
+            EXPECT_EQ(r, want);
+        }
+    }
 }
 
 // Draws that the weighted pick will see: the pick's generator makes the same first draw.

@@ -68,6 +68,7 @@ void HeroFixture::SetUp()
     }
     layer = engine::Layer::create();
     engine::Director::getInstance()->getRunningScene()->addChild(layer);
+    GameVorlakSystem::particleLayer = static_cast<engine::Layer*>(layer);
     VorlakPlayer::setDashClock([this] { return clockSeconds; });
 }
 

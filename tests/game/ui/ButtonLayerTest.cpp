@@ -326,7 +326,7 @@ TEST_F(ButtonLayerTest, DuplicateIdStopsTheProgram)
             Buttons* b = make();
             b->addBtn("dot.png", "dot.png", kIn, 1, 0, 0);
         },
-        "0");
+        "Assertion failed: 0, file .*ButtonLayer\\.cpp, line [0-9]+, function addBtn: button id already registered");
 }
 
 } // namespace

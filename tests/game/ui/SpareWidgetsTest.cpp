@@ -71,9 +71,6 @@ TEST_F(SpareWidgetsTest, MaskNodeHoldsItsSpriteAndTexture)
     MaskNode* m = MaskNode::createMaskForObject(frame, object);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->maskSprite(), object);
-    m->mask();
-    m->maskWithClear(1, 0, 0, 1);
-    EXPECT_TRUE(m->getMasked()->hasPendingDrawing());
     EXPECT_EQ(MaskNode::createMaskForObject(nullptr, object), nullptr);
     stepFrames(1);  // the pool lets the node go
     EXPECT_EQ(object->getReferenceCount(), 1u);

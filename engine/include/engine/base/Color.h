@@ -24,7 +24,8 @@ struct Color4F {
     float r = 1, g = 1, b = 1, a = 1;
 };
 
-/// How a draw blends with what is below: normal alpha or additive.
-enum class BlendMode : uint8_t { Alpha, Additive, None };
+/// How a draw blends with what is below: normal alpha, additive, a plain copy, or AlphaOnly,
+/// which keeps the colour below and replaces its alpha by the source's (masks).
+enum class BlendMode : uint8_t { Alpha, Additive, None, AlphaOnly };
 
 } // namespace engine

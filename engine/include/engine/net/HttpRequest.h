@@ -37,6 +37,16 @@ public:
     const std::vector<char>& getRequestData() const { return data_; }
     void setTag(const std::string& tag) { tag_ = tag; }
     const std::string& getTag() const { return tag_; }
+    /// This request's own limits; 0 keeps the client's.
+    void setTimeoutsMs(long connectMs, long totalMs)
+    {
+        connectTimeoutMs_ = connectMs > 0 ? connectMs : 0;
+        totalTimeoutMs_ = totalMs > 0 ? totalMs : 0;
+    }
+    long getConnectTimeoutMs() const { return connectTimeoutMs_; }
+    long getTotalTimeoutMs() const { return totalTimeoutMs_; }
+    void setMaxResponseBytes(size_t bytes) { maxResponseBytes_ = bytes; }
+    size_t getMaxResponseBytes() const { return maxResponseBytes_; }
 
     /// `target`'s member function gets the response; the client retains the target until then.
     void setResponseCallback(Ref* target, SEL_HttpResponse selector);
@@ -51,6 +61,9 @@ private:
     std::vector<std::string> headers_;
     std::vector<char> data_;
     std::string tag_;
+    long connectTimeoutMs_ = 0;
+    long totalTimeoutMs_ = 0;
+    size_t maxResponseBytes_ = 0;
     Ref* target_ = nullptr;  // not retained here: the client holds it while the request is in flight
     SEL_HttpResponse selector_ = nullptr;
     Callback callback_;

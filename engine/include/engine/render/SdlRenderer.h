@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace engine {
 /// Turns the draw list into pixels on an SDL renderer: textured triangles through SDL_RenderGeometry,
 /// design coordinates mapped into the letterboxed viewport, black bars around it.
 /// Between beginTarget and endTarget coordinates are the target's pixels, origin lower left.
+/// AlphaOnly blending uses the device's custom blending, or a pixel pass where it has none.
 class SdlRenderer : public Renderer {
 public:
     ~SdlRenderer() override;
@@ -41,6 +43,8 @@ private:
         unsigned version = 0;
     };
     SDL_Texture* deviceTexture(Texture2D* texture);
+    void drawAlphaOnly(SDL_Texture* tex, const SDL_Vertex* verts, const DrawList& list, const DrawCommand& cmd,
+                       Texture2D* target);
     std::unordered_map<Texture2D*, DeviceTexture> textures_;
     std::vector<SDL_Vertex> vertices_;
     unsigned drawCalls_ = 0;

@@ -12,8 +12,10 @@ namespace engine {
 /// Draws into a desktop window.
 class WindowRenderer : public SdlRenderer {
 public:
-    /// Opens a resizable window; null (with one log line) when there is no display.
-    static std::unique_ptr<WindowRenderer> create(const std::string& title, int width, int height);
+    /// Opens a resizable window; null when there is no display (SDL's offscreen and dummy drivers
+    /// count as none): with one log line, or with the reason in whyNot when given.
+    static std::unique_ptr<WindowRenderer> create(const std::string& title, int width, int height,
+                                                  std::string* whyNot = nullptr);
     ~WindowRenderer() override;
     const char* getName() const override { return "window"; }
     SDL_Window* getWindow() const { return window_; }
