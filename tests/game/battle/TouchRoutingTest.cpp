@@ -107,9 +107,10 @@ TEST_F(TouchRoutingTest, SlidingOntoAPadTurnsButNeverPressesAButton)
     d->touchesMoved({{7, actionButton()}});
     EXPECT_FALSE(hero->getJumping());
     d->touchesEnded({{7, actionButton()}});
-    // Sliding onto the half the hero already faces changes nothing.
-    const int sp = hero->getStat(SP);
+    // Sliding onto the half the hero already faces changes nothing, however soon.
+    pressSeconds += 1.0;
     d->touchesBegan({{8, leftPad()}});
+    const int sp = hero->getStat(SP);
     pressSeconds += 0.1;
     d->touchesMoved({{8, leftPad() + Point(2, 0)}});
     EXPECT_EQ(hero->getStat(SP), sp);
