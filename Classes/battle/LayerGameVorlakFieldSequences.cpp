@@ -3,7 +3,6 @@
 
 #include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
-#include "app/FirstScene.h"
 #include "battle/SceneStoryPicture.h"
 #include "battle/hud/LayerQDResult.h"
 #include "battle/hud/VorlakUIManager.h"
@@ -17,6 +16,7 @@
 #include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
 #include "core/NPCSpawnManager.h"
+#include "menus/SceneMainMenu.h"
 #include "objects/player/VorlakPlayer.h"
 
 #include "engine/Actions.h"
@@ -27,10 +27,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
 
-#if __has_include("menus/SceneMainMenu.h")
-#include "menus/SceneMainMenu.h"
-#define VORLAK_HAS_MAIN_MENU 1
-#endif
 #if __has_include("battle/panels/LayerQDResult2.h")
 #include "battle/panels/LayerQDResult2.h"
 #define VORLAK_HAS_RUN_OVER_PANEL 1
@@ -90,16 +86,6 @@ VorlakUI_MenuLayer* menu()
 {
     VorlakUIManager* ui = GameVorlakSystem::vorlakUi;
     return ui ? ui->getMenu() : nullptr;
-}
-/// Where a battle goes when it is left.
-Scene* homeScene()
-{
-#ifdef VORLAK_HAS_MAIN_MENU
-    return SceneMainMenu::create();
-#else
-    // Until the menus exist, leaving a battle starts the next one.
-    return FirstScene::create();
-#endif
 }
 } // namespace
 
@@ -527,7 +513,7 @@ void LayerGameVorlakField::failedGame()
     Director* director = Director::getInstance();
     // A picture pushed over the battle goes too, so the battle under it is not kept forever.
     if (director->getRunningScene() && director->getRunningScene() != getParent()) director->popScene();
-    director->replaceScene(TransitionFade::create(kSceneFade, homeScene()));
+    director->replaceScene(TransitionFade::create(kSceneFade, SceneMainMenu::create()));
 }
 
 bool LayerGameVorlakField::showStoryPicture(int value)
