@@ -84,11 +84,6 @@ VorlakUI_MenuLayer* menu()
     VorlakUIManager* ui = GameVorlakSystem::vorlakUi;
     return ui ? ui->getMenu() : nullptr;
 }
-/// Where a battle goes when it is left.
-Scene* homeScene()
-{
-    return SceneMainMenu::create();
-}
 } // namespace
 
 // ---- music
@@ -509,7 +504,7 @@ void LayerGameVorlakField::failedGame()
     Director* director = Director::getInstance();
     // A picture pushed over the battle goes too, so the battle under it is not kept forever.
     if (director->getRunningScene() && director->getRunningScene() != getParent()) director->popScene();
-    director->replaceScene(TransitionFade::create(kSceneFade, homeScene()));
+    director->replaceScene(TransitionFade::create(kSceneFade, SceneMainMenu::create()));
 }
 
 bool LayerGameVorlakField::showStoryPicture(int value)
