@@ -1,5 +1,7 @@
 #include "Framework/ButtonLayer.h"
 
+#include "Framework/CloseLayer.h"
+
 #include "Framework/ActionUtil.h"
 
 #include "engine/actions/CallFuncO.h"
@@ -219,7 +221,5 @@ void ButtonLayer::handleTouchCancel(Touch* touch)
 
 void ButtonLayer::closeLayer()
 {
-    retain();
-    autorelease();
-    removeFromParentAndCleanup(true);
+    closeLayerNode(this);
 }

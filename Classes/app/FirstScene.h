@@ -2,10 +2,16 @@
 
 #include "engine/scene/Scene.h"
 
-/// The first scene at start-up: the design frame, outlined, on the game's background colour.
+/// The first scene at start-up: reads the profile, builds the battle services and starts a
+/// battle with the profile's hero. (The menus take its place later.)
 class FirstScene : public engine::Scene {
 public:
     static engine::Scene* scene();
     ENGINE_CREATE_FUNC(FirstScene)
     bool init() override;
+    void onEnterTransitionDidFinish() override;
+
+private:
+    /// Runs from the scheduler, never from inside a scene change.
+    void startBattle(float dt);
 };

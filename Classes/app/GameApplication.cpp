@@ -1,7 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "Framework/DeviceConfig.h"
-#include "app/FirstScene.h"
+#include "menus/SceneProlog.h"
 #include "app/TargetDeviceUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
@@ -27,7 +27,7 @@ bool GameApplication::applicationDidFinishLaunching()
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
 
-    director->runWithScene(FirstScene::scene());
+    director->runWithScene(SceneProlog::create());
     return true;
 }
 

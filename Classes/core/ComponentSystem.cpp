@@ -1,7 +1,9 @@
 #include "core/ComponentSystem.h"
 
+#include "core/GameVorlakSystem.h"
 #include "core/PauseEnemyFlag.h"
 #include "core/VorlakObjectManager.h"
+#include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "objects/VorlakFieldObject.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -124,6 +126,8 @@ void ComponentSystem::playClearEffect(const engine::Point& at)
 {
     if (clearEffect)
         clearEffect(CLEAR_EFFECT, at);
+    else if (VorlakBatchNodeEffet* effects = GameVorlakSystem::batchNodeEffect)
+        effects->playEffect(static_cast<EFFECT_NUMBER>(CLEAR_EFFECT), at, false, false, 0, 1.0f);
 }
 
 void ComponentSystem::removeMonsterAll()

@@ -35,6 +35,8 @@ public:
     bool push(VorlakItem* coin);
     /// Removes every coin made for the battle, out or in.
     void clear();
+    /// A coin removed by someone else (its removal released our reference): forget it.
+    void forget(unsigned entityId);
 
     size_t readyCount() const { return ready.size(); }
     size_t madeCount() const { return made.size(); }

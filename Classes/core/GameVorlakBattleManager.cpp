@@ -10,6 +10,7 @@
 #include "core/VorlakObjectManager.h"
 #include "battle/LayerGameVorlakField.h"
 #include "battle/hud/VorlakUIManager.h"
+#include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "battle/hud/VorlakUI_DynamicLayer.h"
 #include "objects/VorlakFieldObject.h"
 
@@ -463,8 +464,12 @@ void GameVorlakBattleManager::removeMonsterAllTick(float)
     Entity* e = removeList.front();
     removeList.pop_front();
     engine::AudioEngine::getInstance()->playEffect(kClearSound);
-    if (e->owner)
-        e->owner->SetWaitDelete();
+    if (VorlakFieldObject* object = e->owner) {
+        if (VorlakBatchNodeEffet* effects = GameVorlakSystem::batchNodeEffect)
+            effects->playEffect(static_cast<EFFECT_NUMBER>(ComponentSystem::CLEAR_EFFECT), object->getCenterPosition(),
+                                false, false, 0, 1.0f);
+        object->SetWaitDelete();
+    }
     if (removeList.empty())
         unschedule(schedule_selector(GameVorlakBattleManager::removeMonsterAllTick));
 }

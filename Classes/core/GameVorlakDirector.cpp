@@ -6,6 +6,7 @@
 #include "core/ItemSpawnManager.h"
 #include "core/NPCSpawnManager.h"
 #include "battle/LayerGameVorlakField.h"
+#include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "battle/hud/VorlakUIManager.h"
 #include "objects/VorlakFieldObject.h"
 
@@ -258,6 +259,8 @@ void GameVorlakDirector::tick(float dt)
     }
     if (ComponentSystem* components = GameVorlakSystem::componentSystem)
         components->update(dt);
+    if (VorlakBatchNodeEffet* effects = GameVorlakSystem::batchNodeEffect)
+        effects->update(dt);
     if (VorlakUIManager* hud = hudManager())
         hud->update(dt);
 }

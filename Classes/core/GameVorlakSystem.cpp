@@ -10,6 +10,10 @@
 #include "core/VorlakObjectFactory.h"
 #include "core/VorlakObjectManager.h"
 #include "battle/FieldLayerMonster.h"
+#include "battle/sheets/VorlakBatchNodeEffet.h"
+#include "battle/sheets/VorlakBatchNodeItem.h"
+#include "battle/sheets/VorlakBatchNodePlayer.h"
+#include "battle/sheets/VorlakBatchNodeUI.h"
 #include "battle/hud/FieldObjectLabelManager.h"
 #include "menus/RESTInterface.h"
 
@@ -93,6 +97,10 @@ void GameVorlakSystem::Init()
         itemSpawnManager = new ItemSpawnManager();
         projectileSpawnManager = new ProjectileSpawnManager();
         componentSystem = new ComponentSystem(entityManager);
+        batchNodePlayer = own(VorlakBatchNodePlayer::create());
+        batchNodeEffect = own(VorlakBatchNodeEffet::create());
+        batchNodeItem = new VorlakBatchNodeItem();
+        batchNodeUI = new VorlakBatchNodeUI();
         fieldObjectLabelManager = own(FieldObjectLabelManager::create());
         battleManager = own(GameVorlakBattleManager::create());
         director = GameVorlakDirector::create();
@@ -121,6 +129,10 @@ void GameVorlakSystem::Release()
     }
     dropNode(battleManager);
     engine::safeRelease(fieldObjectLabelManager);
+    dropPlain(batchNodeUI);
+    dropPlain(batchNodeItem);
+    dropNode(batchNodeEffect);
+    dropNode(batchNodePlayer);
     dropNode(componentSystem);
     dropNode(projectileSpawnManager);
     dropNode(itemSpawnManager);
@@ -150,6 +162,14 @@ engine::LayerColor* GameVorlakSystem::getFieldNode()
 
 void GameVorlakSystem::ClearBatchNode()
 {
+    if (batchNodeUI)
+        batchNodeUI->clearBatchNode();
+    if (batchNodeItem)
+        batchNodeItem->clearBatchNode();
+    if (batchNodeEffect)
+        batchNodeEffect->clearBatchNode();
+    if (batchNodePlayer)
+        batchNodePlayer->clearBatchNode();
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     if (fieldMonster)
         fieldMonster->clear();

@@ -17,6 +17,7 @@ public:
     static constexpr int Z_ITEM_SHEET = 4;
 
     ItemSpawnManager();
+    ENGINE_CREATE_FUNC(ItemSpawnManager)
     ~ItemSpawnManager() override;
 
     void update(float dt) override {}

@@ -12,10 +12,14 @@ class VorlakFieldObject;
 /// Record of one delayed monster spawn, retained by the manager's pending list while it waits.
 class NPCSpawnParam : public engine::Ref {
 public:
+    /// Which spawn the record waits for.
+    enum KIND : int { MONSTER = 0, OBSTACLE = 1, SPECIALMON = 2 };
+
     static NPCSpawnParam* create();
 
     int type = 0;
     engine::Point point;
+    KIND kind = MONSTER;
 
 private:
     NPCSpawnParam() = default;
@@ -26,6 +30,7 @@ private:
 class NPCSpawnManager : public System {
 public:
     NPCSpawnManager();
+    ENGINE_CREATE_FUNC(NPCSpawnManager)
     ~NPCSpawnManager() override;
 
     void update(float dt) override {}
@@ -36,7 +41,7 @@ public:
     void createMonsterDelayed(engine::Node* sender, void* record);
     /// The registered object, or null when no class or no body could be made.
     VorlakFieldObject* addMonster(int type, const engine::Point& point);
-    /// Obstacles and special monsters spawn at once whatever the delay.
+    /// Obstacles and special monsters wait for a positive delay the same way.
     void createObstacle(int type, const engine::Point& point, float delay);
     VorlakFieldObject* addObstacle(int type, const engine::Point& point);
     void createSpecialmon(int type, const engine::Point& point, float delay);
@@ -71,6 +76,9 @@ private:
     /// Takes a new object into the registry, or releases it when the factory could not finish it.
     VorlakFieldObject* registerOrRelease(VorlakFieldObject* object, bool created);
     void forget(unsigned entityId);
+    /// Files a record and runs its delay on this node.
+    void delaySpawn(NPCSpawnParam::KIND kind, int type, const engine::Point& point, float delay);
+    VorlakFieldObject* spawnNow(NPCSpawnParam::KIND kind, int type, const engine::Point& point);
 
     std::map<unsigned, VorlakFieldObject*> npcs;  // each holds the allocator's reference
     std::list<NPCSpawnParam*> pendingSpawns;      // retained

@@ -12,6 +12,7 @@ class VorlakPlayer;
 class PlayerSpawnManager : public System {
 public:
     PlayerSpawnManager();
+    ENGINE_CREATE_FUNC(PlayerSpawnManager)
     ~PlayerSpawnManager() override;
 
     void update(float dt) override {}

@@ -37,6 +37,7 @@ public:
     static constexpr int Z_PROJECTILE_LAYER = 4;
 
     ProjectileSpawnManager();
+    ENGINE_CREATE_FUNC(ProjectileSpawnManager)
     ~ProjectileSpawnManager() override;
 
     void update(float dt) override {}

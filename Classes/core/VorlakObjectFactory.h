@@ -9,6 +9,7 @@ class Node;
 class Sprite;
 }
 
+class VorlakFieldObject;
 class VorlakObjectManager;
 class VorlakPlayer;
 class VorlakMonster;
@@ -54,5 +55,9 @@ public:
     VorlakObjectManager* getObjectManager() const { return manager; }
 
 private:
+    /// A new entity for the object; false (the entity deleted, the body detached) when the object
+    /// did not take it.
+    bool fileNewEntity(VorlakFieldObject* object);
+
     VorlakObjectManager* manager;  // not owned
 };

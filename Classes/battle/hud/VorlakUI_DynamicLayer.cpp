@@ -2,17 +2,21 @@
 
 #include "battle/hud/PlayerCombo.h"
 #include "battle/hud/VorlakUI_DynamicLayer_EventHandler.h"
+#include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "core/FeverCardCollector.h"
 #include "core/GameVorlakBattleManager.h"
 #include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
+#include "objects/item/VorlakItemCard.h"
 
 #include "Framework/CustomLabelBMFont.h"
+#include "Framework/Random.h"
 #include "Framework/DeviceConfig.h"
 #include "Framework/SimpleProgressB.h"
 
 #include "engine/Actions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
 #include "engine/director/Director.h"
 #include "engine/scene/LayerColor.h"
@@ -29,6 +33,7 @@ constexpr int kGaugeFrames = 20;
 constexpr int kLongCombo = 25;
 constexpr int kBossBlinks = 15;
 constexpr float kBossBlinkSeconds = 0.2f;
+constexpr float kCardFlightSeconds = 1.0f;
 // The HP-loss particle sits this far along a full gauge.
 constexpr float kHpGaugeLength = 272;
 enum GAUGE_ID { GAUGE_HP = 1, GAUGE_SP = 2, GAUGE_REMAIN = 3 };
@@ -204,7 +209,25 @@ void VorlakUI_DynamicLayer::bossAlert()
         CallFuncN::create(eventHandler, callfuncN_selector(VorlakUI_DynamicLayer_EventHandler::bossAlertEnd))));
 }
 
-void VorlakUI_DynamicLayer::addBonudCard(VorlakItemCard*) {}
+void VorlakUI_DynamicLayer::addBonudCard(VorlakItemCard* card)
+{
+    if (!card) return;
+    Node* body = card->getBodyNode();
+    const int slot = Random::randGlobal(100) % FeverCollector::CARD_KINDS;
+    card->setCardIDX(slot);
+    if (!body) {
+        eventHandler->arrivedCard(card);
+        return;
+    }
+    // The flight holds the card and the handler; a card removed on the way takes its flight with it.
+    RefPtr<VorlakItemCard> flying(card);
+    RefPtr<VorlakUI_DynamicLayer_EventHandler> handler(eventHandler);
+    body->runAction(Sequence::create(
+        EaseBackIn::create(MoveTo::create(kCardFlightSeconds, FeverCollector::getPositionCard(slot))),
+        CallFunc::create([flying, handler] { handler->arrivedCard(flying.get()); })));
+    if (VorlakBatchNodeEffet* effects = GameVorlakSystem::batchNodeEffect)
+        card->setParticle(effects->playParticleChase(PARTICLE_CARD_DROP, card->getEntityID(), Point(0, 0), true));
+}
 
 void VorlakUI_DynamicLayer::feverStart()
 {
@@ -282,9 +305,12 @@ Point VorlakUI_DynamicLayer::hpLossPoint(float fraction) const
     return Point(bar.x + DeviceConfig::relativePixel(kHpGaugeLength) * fraction, bar.y);
 }
 
-void VorlakUI_DynamicLayer::setHpGauge(float fraction, bool)
+void VorlakUI_DynamicLayer::setHpGauge(float fraction, bool loss)
 {
     hpProgressbar->setTargetValue(fraction);
+    if (!loss) return;
+    if (VorlakBatchNodeEffet* effects = GameVorlakSystem::batchNodeEffect)
+        effects->playParticle(PARTICLE_HP_MINUS, hpLossPoint(fraction), false);
 }
 
 void VorlakUI_DynamicLayer::setSpGauge(float fraction) { mpProgressbar->setTargetValue(fraction); }

@@ -53,6 +53,7 @@ constexpr int kSheetA = 0, kSheetB = 1, kSheetC = 2;
 constexpr int kLastOfSheetA = 17, kLastOfSheetB = 28;
 constexpr float kParticleSeconds = 1.0f;
 constexpr int kShadowTag = 24;
+constexpr size_t kRetiredParticlesKept = 256;
 constexpr float kShadowRise = 30.0f;
 
 bool validEffect(EFFECT_NUMBER n)
@@ -344,7 +345,17 @@ void VorlakBatchNodeEffet::removeParticleEffect(engine::Node*, RECYCLE_PARTICLE_
     stopParticle(*record);
     if (record->chasing)
         chasedParticles.remove_if([record](const auto& entry) { return entry.second == record; });
+    std::unique_ptr<RECYCLE_PARTICLE_INFO> owned = std::move(it->second);
     particles.erase(it);
+    retireParticle(std::move(owned));
+}
+
+void VorlakBatchNodeEffet::retireParticle(std::unique_ptr<RECYCLE_PARTICLE_INFO> record)
+{
+    engine::safeRelease(record->system);
+    retiredParticles.push_back(std::move(record));
+    if (retiredParticles.size() > kRetiredParticlesKept)
+        retiredParticles.pop_front();
 }
 
 void VorlakBatchNodeEffet::update(float)
@@ -456,8 +467,10 @@ size_t VorlakBatchNodeEffet::getLinkedEffectCount() const
 
 void VorlakBatchNodeEffet::clearBatchNode()
 {
-    for (auto& [raw, record] : particles)
+    for (auto& [raw, record] : particles) {
         stopParticle(*record);
+        retireParticle(std::move(record));
+    }
     particles.clear();
     // Effects still playing end here, and so do the holds of freezing ones.
     std::vector<EntityActionSprite*> playing;

@@ -7,6 +7,7 @@
 
 #include "engine/base/Geometry.h"
 
+#include <deque>
 #include <list>
 #include <map>
 #include <memory>
@@ -102,6 +103,7 @@ private:
     RECYCLE_PARTICLE_INFO* startParticle(tagPARTICLE_EFFECT k, const engine::Point& position, bool keep,
                                          engine::Node* layer, float scale);
     void stopParticle(RECYCLE_PARTICLE_INFO& record);
+    void retireParticle(std::unique_ptr<RECYCLE_PARTICLE_INFO> record);
     void updateChasedEffects();
     void updateChasedParticles();
 
@@ -111,6 +113,9 @@ private:
     std::unordered_map<EntityActionSprite*, std::unique_ptr<EntityActionSprite>> effects;
     /// Every live particle record, by itself.
     std::unordered_map<RECYCLE_PARTICLE_INFO*, std::unique_ptr<RECYCLE_PARTICLE_INFO>> particles;
+    /// The last removed records (their systems already released): callers keep raw pointers to
+    /// records, and a late removal must not meet a new record at the same address.
+    std::deque<std::unique_ptr<RECYCLE_PARTICLE_INFO>> retiredParticles;
     std::vector<engine::SpriteBatchNode*> sheets;  // retained
     std::map<LINK_EFFECT_NUMBER, std::vector<EntityActionSprite*>> linkedEffects;  // records in `effects`
     size_t linkCursor = 0;

@@ -33,7 +33,7 @@ void VorlakItemBouncing::update(float dt)
         return;
     }
     const float margin = DeviceConfig::relativePixel(kFieldMargin);
-    const float right = DeviceConfig::winSize.width - margin;
+    const float right = DeviceConfig::relativePixel(DeviceConfig::winSize.width - kFieldMargin);
     moveTarget.x = std::max(margin, std::min(moveTarget.x, right));
     if (bounceIndex == -1)
         return;

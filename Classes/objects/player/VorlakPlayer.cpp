@@ -89,13 +89,7 @@ long long VorlakPlayer::dashNow()
 
 void VorlakPlayer::setEntity(Entity* e)
 {
-    entity = e;
-    if (!e)
-        return;
-    e->owner = this;
-    e->family = FAMILY_PLAYER;
-    if (Entity::objectManager)
-        Entity::objectManager->addComponent(FAMILY_PLAYER, e);
+    fileEntity(e, FAMILY_PLAYER);
 }
 
 void VorlakPlayer::removeEntityCustom()
@@ -105,8 +99,6 @@ void VorlakPlayer::removeEntityCustom()
         GameVorlakSystem::batchNodeEffect->removeParticleEffect(nullptr, chargeParticle);
     chargeParticle = nullptr;
 }
-
-void VorlakPlayer::draw() {}
 
 const char* VorlakPlayer::getAnimationName(int state, bool& loop)
 {
@@ -148,8 +140,25 @@ const std::string& VorlakPlayer::currentAnimation() const
     return state ? state->getCurrentName() : none;
 }
 
+const PlayerTables::HERO_PROFILE& VorlakPlayer::profile() const
+{
+    if (type >= static_cast<unsigned>(PlayerTables::HERO_TYPES))
+        ENGINE_ASSERT(0, "not a hero type");
+    return PlayerTables::HERO_PROFILES[type];
+}
+
 bool VorlakPlayer::isAttackAnimating()
 {
+    const PlayerTables::HERO_PROFILE& p = profile();
+    if (!p.attackAnimations[0])
+        return p.wholeBodyStatus != 0 && isStatus(p.wholeBodyStatus);
+    const std::string& name = currentAnimation();
+    if (name.empty())
+        return false;
+    for (const char* attack : p.attackAnimations) {
+        if (attack && name == attack)
+            return true;
+    }
     return false;
 }
 
@@ -247,11 +256,6 @@ void VorlakPlayer::revive(float percent)
 float VorlakPlayer::getHeight()
 {
     return skeleton ? skeleton->boundingBox().size.height : 0.0f;
-}
-
-bool VorlakPlayer::isFlipX()
-{
-    return skeleton && skeleton->getFlipX();
 }
 
 void VorlakPlayer::endPlayerBlink()

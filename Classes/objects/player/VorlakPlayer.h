@@ -51,8 +51,8 @@ public:
     /// Drops the rush sprite and the charge particle while the services still exist.
     void removeEntityCustom() override;
     void setSpawnPositionY() override {}
-    /// Outlines the zin's body boxes (debugging aid); nothing calls it.
-    void draw() override;
+    /// Nothing: no debug outline is drawn.
+    void draw() override {}
     void pauseAnimate(bool pause) override;
 
     virtual int getExp() const { return exp; }
@@ -71,7 +71,7 @@ public:
     /// The state's animation name (empty above 7); loop is true for the run only.
     static const char* getAnimationName(int state, bool& loop);
     /// Whether the hero is in one of its attack animations (or, for the midol, its tornado).
-    virtual bool isAttackAnimating();
+    bool isAttackAnimating();
     /// True pauses the skeleton's scheduler and actions (the animation freezes); false resumes them.
     void setPauseAction(bool pause);
     bool isStatus(int status) const { return statuses.contains(status); }
@@ -86,7 +86,6 @@ public:
     void statUpdate();
     void revive(float percent);
     float getHeight();
-    bool isFlipX();
     void kickOut(int frames) { kickOutFrames = frames; }
     /// Asks the director to fail the battle.
     void endPlayerBlink();
@@ -104,9 +103,14 @@ public:
     void updateCollisionObstacle(float dt);
     void updateCollisionProjectile(float dt);
     void updateCollisionSpecialmon(float dt);
-    virtual bool intersectWithBody(const engine::Rect& box) = 0;
-    virtual bool intersectWithWeapon(const engine::Rect& box) = 0;
-    virtual bool isInAttackArea(const engine::Rect& box) = 0;
+    /// The tests of the hero's profile: body boxes, weapon boxes, attack area.
+    bool intersectWithBody(const engine::Rect& box);
+    bool intersectWithWeapon(const engine::Rect& box);
+    bool isInAttackArea(const engine::Rect& box);
+    /// The front attack area, in front of the side the hero faces (the zin's).
+    engine::Rect getAttackArea();
+    /// The front area and its copy behind the hero (the shaq's).
+    void getAttackArea2(engine::Rect& front, engine::Rect& back);
     /// True when the hit killed the hero.
     bool hitByMonster(float dt, float damage);
     /// Whether contact damage is ignored now (statuses 2, 4, 7).
@@ -176,8 +180,8 @@ protected:
     virtual int frameSpeedFactor() { return 1; }
     /// Whether this frame's movement waits (the hit-stop wait of the zin and the shaq).
     virtual bool waitsThisFrame() { return false; }
-    /// The hero's cry when hurt.
-    virtual const char* hurtCry() const = 0;
+    /// What the hero is hurt by, hits with and looks at.
+    const PlayerTables::HERO_PROFILE& profile() const;
     /// Plays one combo step from a table (zin and shaq).
     void playComboStep(const PlayerTables::COMBO_STEP* steps, int count, const float* offsetsRight,
                        const float* offsetsLeft, bool firstHitDust);
@@ -190,13 +194,14 @@ protected:
     /// Rectangle meeting as the engine's, except that an empty box (a hidden slot) meets nothing.
     static bool meets(const engine::Rect& a, const engine::Rect& b);
     engine::Rect wholeBox();
-    /// The body boxes of the zin and the shaq: the narrowed head, both legs and the body.
-    bool warriorBodyMeets(const engine::Rect& box);
     /// The front attack area of the whole box.
     engine::Rect frontAttackArea();
+    void runCollisionPasses(float dt);
+    /// The profile's body boxes now, the head narrowed.
+    void computeBodyBoxes(std::vector<engine::Rect>& out);
     engine::Rect slotBox(const char* slot);
     /// An effect mirrored like the hero.
-    void playHeroEffect(int effect, const engine::Point& at, float delay, float scale);
+    void playHeroEffect(EFFECT_NUMBER effect, const engine::Point& at, float delay, float scale);
     /// Strikes a monster; on a kill reports it and returns true (with bossPhaseStarted from the battle manager).
     bool strikeMonster(VorlakMonster* monster, int attackType, bool& procLight, bool& procMeteor,
                        bool& bossPhaseStarted);
@@ -208,7 +213,7 @@ protected:
     /// Drops shadow targets that are gone, dead or waiting for deletion.
     void pruneShadowTargets();
     void runChargeStep(float delay);
-    void showChargeParticle(int particle);
+    void showChargeParticle(tagPARTICLE_EFFECT particle);
     void removeChargeParticle();
     /// The tornado's charged ball, fired when the charge is complete.
     void fireChargedBall();
@@ -250,6 +255,9 @@ protected:
     bool chargeOwned = false;
     int chargeRestartFrames = 0;
     float reservedPause = 0;
+    /// The body boxes during a collision pass, where the pose cannot change (empty otherwise).
+    std::vector<engine::Rect> passBodyBoxes;
+    bool inCollisionPass = false;
     /// The rush announcement's sprite while it shows (retained).
     engine::RefPtr<engine::Sprite> rushReadySprite;
 };

@@ -88,10 +88,10 @@ VorlakMonster* strikableMonster(unsigned id)
 }
 } // namespace
 
-void VorlakPlayer::playHeroEffect(int effect, const engine::Point& at, float delay, float scale)
+void VorlakPlayer::playHeroEffect(EFFECT_NUMBER effect, const engine::Point& at, float delay, float scale)
 {
     if (effects())
-        effects()->playEffect(static_cast<EFFECT_NUMBER>(effect), at, false, isFlipX(), delay, scale);
+        effects()->playEffect(effect, at, false, isFlipX(), delay, scale);
 }
 
 void VorlakPlayer::playComboStep(const COMBO_STEP* steps, int count, const float* offsetsRight,
@@ -106,7 +106,7 @@ void VorlakPlayer::playComboStep(const COMBO_STEP* steps, int count, const float
     if (comboStep == 0 && gGameVorlakSystem && gGameVorlakSystem->moveOnFirstHit) {
         zoomFrames = FIRST_HIT_FRAMES;
         if (firstHitDust)
-            playHeroEffect(16, getPosition() + engine::Point(dp(FIRST_HIT_DUST_X), dp(FIRST_HIT_DUST_Y)), 0, 1.0f);
+            playHeroEffect(EFFECT_DUST2, getPosition() + engine::Point(dp(FIRST_HIT_DUST_X), dp(FIRST_HIT_DUST_Y)), 0, 1.0f);
     }
     setAnimate(step.animation);
     const engine::Point at = getCenterPosition() + engine::Point(dp(offsets[step.offset]), dp(step.dy));
@@ -128,7 +128,7 @@ void VorlakPlayer::jumpAction()
     camera.bgOffset = 0;
     playSound("snd/jump.wav");
     setAnimate(PLAYER_ANIMATION_JUMP);
-    playHeroEffect(2, getPosition(), 0, 1.0f);
+    playHeroEffect(EFFECT_JUMP, getPosition(), 0, 1.0f);
 }
 
 void VorlakPlayer::setDash()
@@ -149,7 +149,7 @@ void VorlakPlayer::setDash()
     setPauseAction(true);
     addStatus(PLAYER_DASH, 0);
     dashFrames = DASH_FRAMES;
-    playHeroEffect(7, getPosition() + engine::Point(isFlipX() ? -dp(15) : dp(15), dp(80)), 0, 0.85f);
+    playHeroEffect(EFFECT_RUSH_DUST, getPosition() + engine::Point(isFlipX() ? -dp(15) : dp(15), dp(80)), 0, 0.85f);
 }
 
 bool VorlakPlayer::lunchableSpecialSkill()
@@ -206,13 +206,14 @@ void VorlakPlayer::attackShadow()
     shadowPositions.clear();
     if (GameVorlakSystem::componentSystem)
         GameVorlakSystem::componentSystem->getEnemyPos(shadowPositions);
-    LayerGameVorlakField* field = GameVorlakSystem::vorlakField;
-    if (shadowPositions.empty() || !field) {
+    if (shadowPositions.empty()) {
         endShaqAttackPre();
         return;
     }
-    field->schedule(schedule_selector(LayerGameVorlakField::attackShadowScheduler1), SHADOW_TICK_SECONDS,
-                    static_cast<unsigned>(shadowPositions.size()), 0);
+    // One tick per shadow and one more that finds none left and moves on.
+    if (LayerGameVorlakField* field = GameVorlakSystem::vorlakField)
+        field->schedule(schedule_selector(LayerGameVorlakField::attackShadowScheduler1), SHADOW_TICK_SECONDS,
+                        static_cast<unsigned>(shadowPositions.size()), 0);
     addStatus(PLAYER_SHADOW_ATTACK, SHADOW_ATTACK_SECONDS);
 }
 
@@ -241,12 +242,13 @@ void VorlakPlayer::afterAttackShadow()
             shadowTargets.push_back(e->id);
     }
     pruneShadowTargets();
-    if (shadowTargets.empty() || !field) {
+    if (shadowTargets.empty()) {
         endShaqAttack();
         return;
     }
-    field->schedule(schedule_selector(LayerGameVorlakField::attackShadowScheduler2), SHADOW_TICK_SECONDS,
-                    static_cast<unsigned>(shadowTargets.size()), 0);
+    if (field)
+        field->schedule(schedule_selector(LayerGameVorlakField::attackShadowScheduler2), SHADOW_TICK_SECONDS,
+                        static_cast<unsigned>(shadowTargets.size()), 0);
 }
 
 void VorlakPlayer::pruneShadowTargets()
@@ -315,7 +317,7 @@ void VorlakPlayer::accdentel1()
         return;
     playSound("snd/s_57.mp3");
     if (effects())
-        effects()->playEffect(static_cast<EFFECT_NUMBER>(6), at + engine::Point(0, dp(254)), false, false, 0, 1.0f);
+        effects()->playEffect(EFFECT_LIGHT2, at + engine::Point(0, dp(254)), false, false, 0, 1.0f);
     bool light = false;
     bool meteor = false;
     bool bossPhase = false;
@@ -387,11 +389,11 @@ void VorlakPlayer::runChargeStep(float delay)
     skeleton->runAction(step);
 }
 
-void VorlakPlayer::showChargeParticle(int particle)
+void VorlakPlayer::showChargeParticle(tagPARTICLE_EFFECT particle)
 {
     if (!effects())
         return;
-    chargeParticle = effects()->playParticleChase(static_cast<tagPARTICLE_EFFECT>(particle), getEntityID(),
+    chargeParticle = effects()->playParticleChase(particle, getEntityID(),
                                                   engine::Point(dp(CHARGE_PARTICLE_OFFSET), dp(CHARGE_PARTICLE_OFFSET)),
                                                   true, nullptr, CHARGE_PARTICLE_SCALE);
 }
@@ -413,12 +415,12 @@ void VorlakPlayer::chargeEnergyball()
     case 1:
         runChargeStep(CHARGE_SECOND_DELAY);
         if (!chargeParticle)
-            showChargeParticle(26);
+            showChargeParticle(PARTICLE_ENEGYBALL_CHARGING);
         chargeState = 2;
         break;
     case 2:
         removeChargeParticle();
-        showChargeParticle(27);
+        showChargeParticle(PARTICLE_ENEGYBALL_CHARGED);
         chargeState = 3;
         break;
     default: break;

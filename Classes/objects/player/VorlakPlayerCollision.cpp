@@ -22,6 +22,7 @@
 #include "engine/base/Macros.h"
 #include "skeleton/SkeletonNode.h"
 
+#include <cstring>
 #include <vector>
 
 using namespace PLAYER_STATUS;
@@ -77,13 +78,86 @@ engine::Rect VorlakPlayer::widen(const engine::Rect& box, float n)
     return engine::Rect(box.origin.x - d, box.origin.y, box.size.width + 2 * d, box.size.height);
 }
 
-bool VorlakPlayer::warriorBodyMeets(const engine::Rect& box)
+void VorlakPlayer::computeBodyBoxes(std::vector<engine::Rect>& out)
 {
-    engine::Rect head = slotBox("head");
-    head.origin.x += head.size.width / 4;
-    head.size.width = 2 * head.size.width / 3;
-    return meets(head, box) || meets(slotBox("blegb"), box) || meets(slotBox("alegb"), box) ||
-           meets(slotBox("body"), box);
+    out.clear();
+    for (const char* slot : profile().body) {
+        if (!slot)
+            break;
+        engine::Rect b = slotBox(slot);
+        if (std::strcmp(slot, NARROWED_BODY_SLOT) == 0) {
+            b.origin.x += b.size.width / 4;
+            b.size.width = 2 * b.size.width / 3;
+        }
+        out.push_back(b);
+    }
+}
+
+bool VorlakPlayer::intersectWithBody(const engine::Rect& box)
+{
+    std::vector<engine::Rect> fresh;
+    if (!inCollisionPass)
+        computeBodyBoxes(fresh);
+    for (const engine::Rect& b : inCollisionPass ? passBodyBoxes : fresh) {
+        if (meets(b, box))
+            return true;
+    }
+    return false;
+}
+
+bool VorlakPlayer::intersectWithWeapon(const engine::Rect& box)
+{
+    if (!alive)
+        return false;
+    const HERO_PROFILE& p = profile();
+    if (p.wholeBodyStatus != 0 && isStatus(p.wholeBodyStatus)) {
+        engine::Rect weapon = widen(wholeBox(), WHOLE_BODY_WIDEN);
+        if (p.onlyWholeBody)
+            weapon.size.height += DeviceConfig::relativePixel(TONADO_HEIGHT_STEP) * static_cast<float>(shopLevel(13) + 1);
+        return meets(weapon, box);
+    }
+    if (p.onlyWholeBody)
+        return false;
+    for (const char* slot : p.weapon) {
+        if (!slot)
+            break;
+        const engine::Rect weapon = slotBox(slot);
+        // A hidden weapon has no box; widening it would make one at the origin.
+        if ((weapon.size.width > 0 || weapon.size.height > 0) && meets(widen(weapon, WEAPON_SLOT_WIDEN), box))
+            return true;
+    }
+    return false;
+}
+
+engine::Rect VorlakPlayer::getAttackArea()
+{
+    engine::Rect area = frontAttackArea();
+    if (isFlipX())
+        area.origin.x -= wholeBox().size.width * 1.5f;
+    return area;
+}
+
+void VorlakPlayer::getAttackArea2(engine::Rect& front, engine::Rect& back)
+{
+    front = frontAttackArea();
+    back = front;
+    back.origin.x -= wholeBox().size.width * 1.5f;
+}
+
+bool VorlakPlayer::isInAttackArea(const engine::Rect& box)
+{
+    if (!alive)
+        return false;
+    switch (profile().attackArea) {
+    case ATTACK_AREA_FACING: return meets(getAttackArea(), box);
+    case ATTACK_AREA_BOTH_SIDES: {
+        engine::Rect front;
+        engine::Rect back;
+        getAttackArea2(front, back);
+        return meets(front, box) || meets(back, box);
+    }
+    default: return false;
+    }
 }
 
 engine::Rect VorlakPlayer::frontAttackArea()
@@ -106,6 +180,15 @@ void VorlakPlayer::updateCollision(float dt)
         return;
     if (GameVorlakSystem::componentSystem)
         GameVorlakSystem::componentSystem->deleteFieldObjectsWaiting();
+    // The pose does not change during the pass: the body boxes are worked out once.
+    computeBodyBoxes(passBodyBoxes);
+    inCollisionPass = true;
+    runCollisionPasses(dt);
+    inCollisionPass = false;
+}
+
+void VorlakPlayer::runCollisionPasses(float dt)
+{
     for (FAMILY_ID family : {FAMILY_MONSTER_FLY, FAMILY_MONSTER_GROUND, FAMILY_ENEMY}) {
         updateCollision(family, dt);
         if (!alive)
@@ -235,7 +318,7 @@ void VorlakPlayer::updateCollisionSpecialmon(float dt)
             addStatus(PLAYER_HIT_STOP, HIT_STOP_SECONDS);
             engine::AudioEngine::getInstance()->playEffect("snd/s_24.wav");
             if (GameVorlakSystem::batchNodeEffect)
-                GameVorlakSystem::batchNodeEffect->playEffect(static_cast<EFFECT_NUMBER>(1), special->getCenterPosition(),
+                GameVorlakSystem::batchNodeEffect->playEffect(EFFECT_ATTACK1, special->getCenterPosition(),
                                                               false, false, 0.0f, 1.0f);
             special->doAction();
             return;
@@ -248,7 +331,7 @@ bool VorlakPlayer::hitByMonster(float, float damage)
     ENGINE_ASSERT(false == isStatus(PLAYER_STATUS::PLAYER_SPECIAL_PROTECT), "hit while protected");
     ENGINE_ASSERT(false == isStatus(PLAYER_STATUS::PLAYER_TONADO), "hit during the tornado");
 
-    engine::AudioEngine::getInstance()->playEffect(hurtCry());
+    engine::AudioEngine::getInstance()->playEffect(profile().cry);
     TXVibrator::vibrate(HIT_VIBRATE_MS);
 
     if (!isStatus(PLAYER_TUTORIAL)) {

@@ -15,25 +15,6 @@
 using namespace PLAYER_STATUS;
 using namespace PlayerTables;
 
-bool VorlakPlayerMidol::isAttackAnimating()
-{
-    return isStatus(PLAYER_TONADO);
-}
-
-bool VorlakPlayerMidol::intersectWithBody(const engine::Rect& box)
-{
-    return meets(slotBox("face"), box) || meets(slotBox("leg1"), box) || meets(slotBox("leg2"), box);
-}
-
-bool VorlakPlayerMidol::intersectWithWeapon(const engine::Rect& box)
-{
-    if (!alive || !isStatus(PLAYER_TONADO))
-        return false;
-    engine::Rect weapon = widen(wholeBox(), WHOLE_BODY_WIDEN);
-    weapon.size.height += DeviceConfig::relativePixel(TONADO_HEIGHT_STEP) * static_cast<float>(shopLevel(13) + 1);
-    return meets(weapon, box);
-}
-
 void VorlakPlayerMidol::action()
 {
     if (isStatus(PLAYER_TONADO) || isStatus(PLAYER_TONADO_SPEED) || isStatus(PLAYER_TONADO_AFTER))
@@ -43,7 +24,7 @@ void VorlakPlayerMidol::action()
     if (VorlakBatchNodeEffet* effects = GameVorlakSystem::batchNodeEffect) {
         const int height = shopLevel(13);
         for (int layer = 0; layer < 3 && layer <= height; ++layer)
-            effects->playEffectChase(static_cast<EFFECT_NUMBER>(21), getCenterPosition(), getEntityID(),
+            effects->playEffectChase(EFFECT_TONADO, getCenterPosition(), getEntityID(),
                                      engine::Point(0, DeviceConfig::relativePixel(60.0f * (layer + 1))), 1.0f);
     }
     if (shopLevel(14) >= 1 && chargeState == 3)

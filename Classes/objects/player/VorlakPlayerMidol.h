@@ -8,16 +8,10 @@ class VorlakPlayerMidol : public VorlakPlayer {
 public:
     VorlakPlayerMidol() = default;
 
-    bool isAttackAnimating() override;
-    bool intersectWithBody(const engine::Rect& box) override;
-    /// Only during the tornado: the whole body, raised by the tornado height.
-    bool intersectWithWeapon(const engine::Rect& box) override;
-    bool isInAttackArea(const engine::Rect&) override { return false; }
     void action() override;
     void playSpecialSkill() override;
 
 protected:
     void updateOwnFrame(float dt) override;
     int frameSpeedFactor() override;
-    const char* hurtCry() const override { return "snd/s_41.mp3"; }
 };

@@ -178,6 +178,6 @@ bool VorlakPlayer::setJump(bool on)
         doubleJumped = true;
         jumpFrame = DOUBLE_JUMP_START;
     }
-    playHeroEffect(4, getPosition(), 0, 1.0f);
+    playHeroEffect(EFFECT_RUN, getPosition(), 0, 1.0f);
     return true;
 }

@@ -11,46 +11,6 @@
 using namespace PLAYER_STATUS;
 using namespace PlayerTables;
 
-bool VorlakPlayerShaq::isAttackAnimating()
-{
-    const std::string& name = currentAnimation();
-    return name == "attack1" || name == "attack2" || name == "jump_attack";
-}
-
-bool VorlakPlayerShaq::intersectWithBody(const engine::Rect& box)
-{
-    return warriorBodyMeets(box);
-}
-
-bool VorlakPlayerShaq::intersectWithWeapon(const engine::Rect& box)
-{
-    if (!alive)
-        return false;
-    for (const char* slot : {"weapona", "weaponb"}) {
-        const engine::Rect weapon = slotBox(slot);
-        if ((weapon.size.width > 0 || weapon.size.height > 0) && meets(widen(weapon, WEAPON_SLOT_WIDEN), box))
-            return true;
-    }
-    return false;
-}
-
-void VorlakPlayerShaq::getAttackArea2(engine::Rect& front, engine::Rect& back)
-{
-    front = frontAttackArea();
-    back = front;
-    back.origin.x -= wholeBox().size.width * 1.5f;
-}
-
-bool VorlakPlayerShaq::isInAttackArea(const engine::Rect& box)
-{
-    if (!alive)
-        return false;
-    engine::Rect front;
-    engine::Rect back;
-    getAttackArea2(front, back);
-    return meets(front, box) || meets(back, box);
-}
-
 void VorlakPlayerShaq::attackAnimationShaq()
 {
     playComboStep(SHAQ_COMBO, SHAQ_COMBO_STEPS, SHAQ_COMBO_OFFSET_RIGHT, SHAQ_COMBO_OFFSET_LEFT, false);

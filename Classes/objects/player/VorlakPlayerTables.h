@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/sheets/EffectNumber.h"
+
 // The hero's tuning tables, each written once and read by the code that needs it.
 // Lengths are design pixels per frame (passed through DeviceConfig::relativePixel) unless said.
 
@@ -105,29 +107,67 @@ constexpr int DEATH_BLINKS = 10;
 constexpr float WEAPON_SLOT_WIDEN = 20.0f;
 constexpr float WHOLE_BODY_WIDEN = 30.0f;
 constexpr float TONADO_HEIGHT_STEP = 30.0f;
+/// The body slot whose box is narrowed to its middle two thirds.
+constexpr const char* NARROWED_BODY_SLOT = "head";
+
+/// Where the hero looks for monsters to attack, from its whole box.
+enum ATTACK_AREA_KIND : int {
+    ATTACK_AREA_NONE = 0,        // never starts an automatic attack
+    ATTACK_AREA_FACING = 1,      // the front area, in front of the side it faces
+    ATTACK_AREA_BOTH_SIDES = 2,  // the front area and its copy behind
+};
+
+/// What each hero is hurt by, hits with and looks at, by hero type.
+struct HERO_PROFILE {
+    /// Slots whose boxes are the body (null ends the list).
+    const char* body[4];
+    /// Weapon slots, each widened by WEAPON_SLOT_WIDEN (null ends the list).
+    const char* weapon[2];
+    /// While this status is present the whole box widened by WHOLE_BODY_WIDEN is the weapon (0: never).
+    int wholeBodyStatus;
+    /// The weapon exists only while wholeBodyStatus is present (the tornado), raised by the tornado height.
+    bool onlyWholeBody;
+    ATTACK_AREA_KIND attackArea;
+    /// Animations that count as attacking (null ends the list); with none, wholeBodyStatus does.
+    const char* attackAnimations[4];
+    /// The cry when hurt.
+    const char* cry;
+};
+constexpr int HERO_TYPES = 3;
+constexpr HERO_PROFILE HERO_PROFILES[HERO_TYPES] = {
+    // zin
+    {{"head", "blegb", "alegb", "body"}, {"weapon", nullptr}, 4, false, ATTACK_AREA_FACING,
+     {"attack1", "attack2", "attack3", "jump_attack"}, "snd/s_40.mp3"},
+    // midol
+    {{"face", "leg1", "leg2", nullptr}, {nullptr, nullptr}, 7, true, ATTACK_AREA_NONE,
+     {nullptr, nullptr, nullptr, nullptr}, "snd/s_41.mp3"},
+    // shaq
+    {{"head", "blegb", "alegb", "body"}, {"weapona", "weaponb"}, 0, false, ATTACK_AREA_BOTH_SIDES,
+     {"attack1", "attack2", "jump_attack", nullptr}, "snd/s_42.mp3"},
+};
 
 // Combo steps.
 struct COMBO_STEP {
     int offset;  // index into the facing's offsets
     float dy;    // dp
     VORLAK_PLAYER_ANIMATION_STATE animation;
-    int effect;  // effect number
+    EFFECT_NUMBER effect;
 };
 constexpr int ZIN_COMBO_STEPS = 4;
 constexpr float ZIN_COMBO_OFFSET_RIGHT[3] = {65, 80, 80};
 constexpr float ZIN_COMBO_OFFSET_LEFT[3] = {-75, -50, -50};
 constexpr COMBO_STEP ZIN_COMBO[ZIN_COMBO_STEPS] = {
-    {0, -5, PLAYER_ANIMATION_ATTACK1, 13},
-    {2, 0, PLAYER_ANIMATION_ATTACK3, 15},
-    {0, -5, PLAYER_ANIMATION_ATTACK1, 13},
-    {1, 10, PLAYER_ANIMATION_ATTACK2, 14},
+    {0, -5, PLAYER_ANIMATION_ATTACK1, EFFECT_ZIN_ATTACKA},
+    {2, 0, PLAYER_ANIMATION_ATTACK3, EFFECT_ZIN_ATTACKC},
+    {0, -5, PLAYER_ANIMATION_ATTACK1, EFFECT_ZIN_ATTACKA},
+    {1, 10, PLAYER_ANIMATION_ATTACK2, EFFECT_ZIN_ATTACKB},
 };
 constexpr int SHAQ_COMBO_STEPS = 2;
 constexpr float SHAQ_COMBO_OFFSET_RIGHT[3] = {35, 50, 50};
 constexpr float SHAQ_COMBO_OFFSET_LEFT[3] = {-75, -50, -50};
 constexpr COMBO_STEP SHAQ_COMBO[SHAQ_COMBO_STEPS] = {
-    {0, -5, PLAYER_ANIMATION_ATTACK1, 27},
-    {2, 0, PLAYER_ANIMATION_ATTACK2, 28},
+    {0, -5, PLAYER_ANIMATION_ATTACK1, EFFECT_SHAQ_ATTACKA},
+    {2, 0, PLAYER_ANIMATION_ATTACK2, EFFECT_SHAQ_ATTACKB},
 };
 constexpr float COMBO_EFFECT_DELAY = 0.04f;
 /// The zin's first-hit dust, from the hero's position.

@@ -2,7 +2,7 @@
 
 #include "Framework/DeviceConfig.h"
 #include "app/AppEntry.h"
-#include "app/FirstScene.h"
+#include "menus/SceneProlog.h"
 #include "app/PlatformServices.h"
 #include "app/TXVibrator.h"
 #include "engine/audio/AudioEngine.h"
@@ -63,8 +63,7 @@ TEST_F(StartupTest, LaunchSetsDesignHeight640AndDeviceWidth)
         // The start-up's own first scene, on stage: not just any scene.
         Scene* running = Director::getInstance()->getRunningScene();
         ASSERT_NE(running, nullptr);
-        Scene* first = FirstScene::scene();
-        EXPECT_EQ(typeid(*running), typeid(*first));
+        EXPECT_NE(dynamic_cast<SceneProlog*>(running), nullptr) << "every start opens on the prologue";
         EXPECT_TRUE(running->isRunning());
     }
 }

@@ -4,6 +4,7 @@
 
 #include "Framework/Random.h"
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -13,6 +14,8 @@ void BattleCoreFixture::SetUp()
 {
     EngineFixture::SetUp();
     runEmptyScene();
+    // Sounds are recorded, not played: a battle asks for more at once than a test machine mixes.
+    engine::AudioEngine::getInstance()->useRecordingBackend();
     field = engine::Director::getInstance()->getRunningScene();
     Random::seedGlobal = 20261231;
     CharacterData::sharedCharacterData()->currentStage = 0;

@@ -1,11 +1,13 @@
 #include "BattleCoreFixture.h"
 
 #include "core/FeverCardCollector.h"
+#include "battle/sheets/VorlakBatchNodeEffet.h"
 
 #include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
 
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/SpriteBatchNode.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,25 @@ TEST_F(BattleLifecycleTest, FeverGivesMonstersStatusSevenAndItsEndTakesItAway)
     EXPECT_FALSE(director->getPauseEnemy());
     EXPECT_TRUE(weight->getBodyNode()->isVisible());
     collector->removeFromParentAndCleanup(true);
+}
+
+TEST_F(BattleLifecycleTest, TheBossClearPlaysItsEffectThroughTheEffectsService)
+{
+    startBattle();
+    components->setClearEffect({});
+    VorlakBatchNodeEffet* effects = GameVorlakSystem::batchNodeEffect;
+    ASSERT_NE(effects, nullptr);
+    field->addChild(effects);
+    for (engine::SpriteBatchNode* sheet : effects->getBatchNode())
+        field->addChild(sheet);
+    const size_t before = effects->getPlayingEffectCount();
+    for (int type : {1000, 1040, 5000, 7000})
+        battle->place(type);
+    battle->place(10000);
+    components->removeMonsterAll();
+    EXPECT_EQ(effects->getPlayingEffectCount(), before + 4) << "one per monster, trap and special, none for the coin";
+    effects->clearBatchNode();
+    effects->removeFromParentAndCleanup(true);
 }
 
 TEST_F(BattleLifecycleTest, FiveDifferentCardsStartFeverAndDuplicatesAddNothing)

@@ -2,6 +2,7 @@
 
 #include "Framework/DeviceConfig.h"
 #include "battle/hud/FieldObjectLabelManager.h"
+#include "core/CharacterData.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "battle/sheets/VorlakBatchNodeItem.h"
 #include "core/GameVorlakSystem.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+
+namespace effectstest {
 
 MarkerObject* MarkerObject::spawn(engine::Node* parent, const engine::Point& at, FAMILY_ID family)
 {
@@ -35,14 +38,11 @@ void EffectsFixture::SetUp()
     DeviceConfig::winSize = engine::Size(1136, 640);
     DeviceConfig::rightEdge = 1136;
     audio = engine::AudioEngine::getInstance()->useRecordingBackend();
+    // A fresh profile: the tests change its gold and upgrades.
+    CharacterData::purgeSharedCharacterData();
+    CharacterData::sharedCharacterData();
     runEmptyScene();
     GameVorlakSystem::Init();
-    // Until the composition root builds the sheet holders itself.
-    if (!GameVorlakSystem::batchNodeItem) {
-        GameVorlakSystem::batchNodeItem = ownItemSheets = new VorlakBatchNodeItem();
-        ownEffects = VorlakBatchNodeEffet::create();
-        GameVorlakSystem::batchNodeEffect = ownEffects.get();
-    }
     scene()->addChild(GameVorlakSystem::getFieldNode(), 0);
     particleLayer = engine::Layer::create();
     scene()->addChild(particleLayer, 4);
@@ -59,15 +59,8 @@ void EffectsFixture::TearDown()
     clearField();
     GameVorlakSystem::particleLayer = nullptr;
     GameVorlakSystem::coinLabelLayer = nullptr;
-    if (ownItemSheets) {
-        ownEffects->clearBatchNode();
-        ownEffects.reset();
-        delete ownItemSheets;
-        ownItemSheets = nullptr;
-        GameVorlakSystem::batchNodeItem = nullptr;
-        GameVorlakSystem::batchNodeEffect = nullptr;
-    }
     GameVorlakSystem::Release();
+    CharacterData::purgeSharedCharacterData();
     EngineFixture::TearDown();
 }
 
@@ -106,3 +99,5 @@ void EffectsFixture::clearField()
                 e->owner->removeEntity();
     }
 }
+
+} // namespace effectstest

@@ -19,16 +19,21 @@ class RecordingAudioBackend;
 class Scene;
 } // namespace engine
 
+namespace effectstest {
+
 /// A one-sprite field object of any family that does nothing on its own: something to follow.
 class MarkerObject : public VorlakSpriteObject {
 public:
     /// Made, given a body on `parent` and an entity; `removeEntity()` ends it.
     static MarkerObject* spawn(engine::Node* parent, const engine::Point& at, FAMILY_ID family = FAMILY_ENEMY);
 
-    void update(float) override {}
+    void update(float) override { ++steps; }
     void setEntity(Entity* e) override { fileEntity(e, family); }
     void removeEntityCustom() override {}
     void setSpawnPositionY() override {}
+
+    /// Frames the component system stepped it.
+    int steps = 0;
 
 private:
     FAMILY_ID family = FAMILY_ENEMY;
@@ -52,8 +57,6 @@ protected:
     engine::Layer* labelLayer = nullptr;     // owned by the scene
     engine::RecordingAudioBackend* audio = nullptr;
     static constexpr float kFrame = 1.0f / 60.0f;
-
-private:
-    VorlakBatchNodeItem* ownItemSheets = nullptr;
-    engine::RefPtr<VorlakBatchNodeEffet> ownEffects;
 };
+
+} // namespace effectstest

@@ -18,6 +18,8 @@
 
 namespace {
 
+using namespace effectstest;
+
 struct EffectRow {
     EFFECT_NUMBER number;
     const char* name;
@@ -148,6 +150,30 @@ TEST_F(EffectsTest, AFreezingEffectHoldsTheWorldUntilItHasPlayed)
     EXPECT_EQ(effects->getPlayingEffectCount(), 0u);
 }
 
+TEST_F(EffectsTest, WhileAFreezingEffectPlaysTheBattleFrameStepsNothing)
+{
+    GameVorlakDirector* director = GameVorlakSystem::director;
+    MarkerObject* monster = MarkerObject::spawn(GameVorlakSystem::nodeField, engine::Point(100, 100));
+    director->startGame();
+    director->tick(kFrame);
+    ASSERT_EQ(monster->steps, 1);
+    effects->playEffect(EFFECT_STAGECLEAR, engine::Point(568, 320), true, false, 0, 1.0f);
+    const int frames = framesToFinish(*effects, EFFECT_STAGECLEAR);
+    int held = 0;
+    while (director->isStoping(EFFECT_STAGECLEAR) && held < 2 * frames) {
+        director->tick(kFrame);
+        stepFrames(1);
+        ++held;
+    }
+    EXPECT_EQ(monster->steps, 1);
+    // Held for the length of its animation (give or take the frame it started and ended in).
+    EXPECT_GE(held, frames - 4);
+    EXPECT_LE(held, frames);
+    director->tick(kFrame);
+    EXPECT_EQ(monster->steps, 2);
+    monster->removeEntity();
+}
+
 TEST_F(EffectsTest, TwoFreezesOfOneNumberHoldUntilTheLastEnds)
 {
     GameVorlakDirector* director = GameVorlakSystem::director;
@@ -216,10 +242,16 @@ TEST_F(EffectsTest, RemovingAParticleTwiceIsHarmless)
     effects->removeParticleEffect(nullptr, kept);
     EXPECT_EQ(system->getParent(), nullptr);
     EXPECT_EQ(effects->getParticleRecordCount(), 1u);
+    // A late second removal, even after new systems started, touches none of them.
+    std::vector<RECYCLE_PARTICLE_INFO*> later;
+    for (int i = 0; i < 8; ++i)
+        later.push_back(effects->playParticle(PARTICLE_LIGHTBUG, engine::Point(), true));
     effects->removeParticleEffect(nullptr, kept);
     effects->removeParticleEffect(nullptr, nullptr);
-    EXPECT_EQ(effects->getParticleRecordCount(), 1u);
+    EXPECT_EQ(effects->getParticleRecordCount(), 9u);
     EXPECT_EQ(other->system->getParent(), particleLayer);
+    for (RECYCLE_PARTICLE_INFO* record : later)
+        EXPECT_EQ(record->system->getParent(), particleLayer);
 }
 
 TEST_F(EffectsTest, AChasingParticleFollowsAndStopsWhenItsObjectDies)

@@ -20,6 +20,8 @@
 
 namespace {
 
+using namespace effectstest;
+
 class ItemsTest : public EffectsFixture {
 protected:
     void SetUp() override

@@ -20,6 +20,8 @@
 
 namespace {
 
+using namespace effectstest;
+
 /// The battle manager with its spawner replaced: traps it sends in are handed to the test.
 class TrapBattleManager : public GameVorlakBattleManager {
 public:

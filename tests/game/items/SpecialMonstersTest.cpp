@@ -19,6 +19,8 @@
 
 namespace {
 
+using namespace effectstest;
+
 class SpecialMonstersTest : public EffectsFixture {
 protected:
     void SetUp() override

@@ -1,0 +1,247 @@
+// A battle on the null backend: one director tick over a full field against the 60 Hz frame
+// budget, and the memory of a long seeded battle that keeps spawning and killing.
+#include "core/CharacterData.h"
+#include "core/ComponentSystem.h"
+#include "core/GameVorlakDirector.h"
+#include "core/GameVorlakSystem.h"
+#include "core/ItemSpawnManager.h"
+#include "core/NPCSpawnManager.h"
+#include "core/PlayerSpawnManager.h"
+#include "core/ProjectileSpawnManager.h"
+#include "core/VorlakObjectManager.h"
+
+#include "Framework/DeviceConfig.h"
+#include "Framework/Random.h"
+#include "battle/FieldLayerMonster.h"
+#include "battle/sheets/VorlakBatchNodeEffet.h"
+#include "battle/sheets/VorlakBatchNodeItem.h"
+#include "objects/VorlakFieldObject.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+
+#include "BenchRatio.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+const int kMonsterKinds[] = {1000, 1012, 1021, 1033, 1040, 1052, 1061, 1071};
+const int kItemKinds[] = {10000, 10001, 10002, 10006, 10008};
+const int kProjectileKinds[] = {3000, 3002, 3005, 3006, 3010};
+
+/// The battle services of the composition root around one running scene, seeded.
+class BattleWorld {
+public:
+    BattleWorld()
+    {
+        engine::Director::getInstance();
+        engine::FileUtils::getInstance()->setResourceRoot(VORLAK_BENCH_RESOURCE_DIR);
+        engine::GLView::sharedOpenGLView()->setFrameSize(1136, 640);
+        engine::GLView::sharedOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::ShowAll);
+        audio = engine::AudioEngine::getInstance()->useRecordingBackend();
+        DeviceConfig::isHd = 1;
+        DeviceConfig::winSize = engine::Size(1136, 640);
+        DeviceConfig::rightEdge = 1136;
+        Random::seedGlobal = 424242;
+        scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        engine::Director::getInstance()->stepFrame();
+        GameVorlakSystem::Init();
+        // Sheets the composition root may not build yet; made here only when missing.
+        if (!GameVorlakSystem::batchNodeItem) {
+            GameVorlakSystem::batchNodeItem = new VorlakBatchNodeItem();
+            ownItemSheets = true;
+        }
+        if (!GameVorlakSystem::batchNodeEffect) {
+            GameVorlakSystem::batchNodeEffect = new VorlakBatchNodeEffet();
+            ownEffectSheets = true;
+        }
+        engine::LayerColor* field = GameVorlakSystem::getFieldNode();
+        scene->addChild(field);
+        field->addChild(GameVorlakSystem::fieldMonster->getLayer(), 2);
+        GameVorlakSystem::npcSpawnManager->setParentNode(scene);
+        GameVorlakSystem::projectileSpawnManager->setParentNode(scene);
+        scene->addChild(GameVorlakSystem::director);
+        startBattle();
+    }
+
+    ~BattleWorld()
+    {
+        endBattle();
+        engine::AutoreleasePool::getInstance()->clear();
+        GameVorlakSystem::fieldMonster->getLayer()->removeFromParentAndCleanup(true);
+        if (ownItemSheets) {
+            GameVorlakSystem::batchNodeItem->clearBatchNode();
+            delete GameVorlakSystem::batchNodeItem;
+            GameVorlakSystem::batchNodeItem = nullptr;
+        }
+        if (ownEffectSheets) {
+            GameVorlakSystem::batchNodeEffect->removeFromParentAndCleanup(true);
+            GameVorlakSystem::batchNodeEffect->release();
+            GameVorlakSystem::batchNodeEffect = nullptr;
+        }
+        GameVorlakSystem::Release();
+        engine::Director::destroyInstance();
+    }
+
+    void startBattle()
+    {
+        hero = GameVorlakSystem::playerSpawnManager->getPlayer(0);
+        GameVorlakSystem::itemSpawnManager->prepareFeverCoins();
+        GameVorlakSystem::director->gamePlaying(false);
+    }
+
+    void endBattle()
+    {
+        GameVorlakSystem::playerSpawnManager->deletePlayer(hero);
+        hero = nullptr;
+        GameVorlakSystem::npcSpawnManager->clearObjects();
+        GameVorlakSystem::projectileSpawnManager->clearObjects();
+        GameVorlakSystem::itemSpawnManager->clearObjects();
+        GameVorlakSystem::playerSpawnManager->clearObjects();
+    }
+
+    size_t monsters() const { return GameVorlakSystem::npcSpawnManager->getObjects().size(); }
+    size_t items() const { return GameVorlakSystem::itemSpawnManager->getObjects().size(); }
+    size_t projectiles() const { return GameVorlakSystem::projectileSpawnManager->getObjects().size(); }
+
+    void addMonster()
+    {
+        int kind = kMonsterKinds[Random::randGlobal(1000) % std::size(kMonsterKinds)];
+        GameVorlakSystem::npcSpawnManager->addMonster(kind, engine::Point(400, 0));
+    }
+    void addItem()
+    {
+        int kind = kItemKinds[Random::randGlobal(1000) % std::size(kItemKinds)];
+        float x = static_cast<float>(100 + Random::randGlobal(900));
+        GameVorlakSystem::itemSpawnManager->spawnItem(kind, engine::Point(x, 200), false);
+    }
+    void addProjectile()
+    {
+        int kind = kProjectileKinds[Random::randGlobal(1000) % std::size(kProjectileKinds)];
+        float x = static_cast<float>(100 + Random::randGlobal(900));
+        GameVorlakSystem::projectileSpawnManager->lunch(kind, engine::Point(x, 300), engine::Point(1136 - x, 160), 0,
+                                                        60, 10);
+    }
+
+    /// Tops the field up to the given counts.
+    void fill(size_t monsterCount, size_t itemCount, size_t projectileCount)
+    {
+        if (!hero)
+            hero = GameVorlakSystem::playerSpawnManager->getPlayer(0);
+        for (int guard = 0; monsters() < monsterCount && guard < 100; ++guard)
+            addMonster();
+        for (int guard = 0; items() < itemCount && guard < 200; ++guard)
+            addItem();
+        for (int guard = 0; projectiles() < projectileCount && guard < 100; ++guard)
+            addProjectile();
+    }
+
+    /// Marks one registered monster for deletion, as a kill does.
+    void killOne()
+    {
+        const auto& npcs = GameVorlakSystem::npcSpawnManager->getObjects();
+        if (npcs.empty())
+            return;
+        auto it = npcs.begin();
+        std::advance(it, Random::randGlobal(1000) % static_cast<int>(npcs.size()));
+        it->second->SetWaitDelete();
+    }
+
+    engine::Scene* scene = nullptr;
+    VorlakPlayer* hero = nullptr;
+    engine::RecordingAudioBackend* audio = nullptr;
+    bool ownItemSheets = false;
+    bool ownEffectSheets = false;
+};
+
+long residentBytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+void battle_tick_full_field(benchmark::State& state)
+{
+    BattleWorld world;
+    world.fill(30, 100, 20);
+    GameVorlakDirector* director = GameVorlakSystem::director;
+    using clock = std::chrono::steady_clock;
+    double ticking = 0;
+    long ticks = 0;
+    for (auto _ : state) {
+        auto t0 = clock::now();
+        director->tick(kFrame);
+        ticking += std::chrono::duration<double>(clock::now() - t0).count();
+        ++ticks;
+        // Outside the measured tick: the frame's end and a field kept full.
+        engine::AutoreleasePool::getInstance()->clear();
+        if (ticks % 60 == 0)
+            world.fill(30, 100, 20);
+    }
+    state.counters["monsters"] = static_cast<double>(world.monsters());
+    state.counters["items"] = static_cast<double>(world.items());
+    state.counters["projectiles"] = static_cast<double>(world.projectiles());
+    reportFrameShare(state, ticks ? ticking / static_cast<double>(ticks) : 0.0);
+}
+BENCHMARK(battle_tick_full_field)->Unit(benchmark::kMicrosecond);
+
+void battle_memory_100k(benchmark::State& state)
+{
+    constexpr int kFrames = 100000;
+    constexpr int kWarmUp = 3000;
+    constexpr int kBattleFrames = 6000;
+    for (auto _ : state) {
+        BattleWorld world;
+        long before = 0;
+        for (int frame = 0; frame < kWarmUp + kFrames; ++frame) {
+            if (frame == kWarmUp)
+                before = residentBytes();
+            if (frame % 20 == 0)
+                world.fill(30, 60, 12);
+            if (frame % 9 == 0)
+                world.killOne();
+            if (frame % 5 == 0)
+                world.addItem();
+            GameVorlakSystem::componentSystem->deleteFieldObjectsWaiting();
+            engine::Director::getInstance()->stepFrame();
+            // The test device's call log and the file-miss list are instruments, not the game's memory.
+            if (frame % 600 == 0) {
+                world.audio->clearCalls();
+                engine::FileUtils::getInstance()->clearMisses();
+            }
+            if (frame % kBattleFrames == kBattleFrames - 1) {
+                world.endBattle();
+                world.startBattle();
+            }
+        }
+        long after = residentBytes();
+        state.counters["rss_before_mb"] = static_cast<double>(before) / (1024.0 * 1024.0);
+        state.counters["rss_after_mb"] = static_cast<double>(after) / (1024.0 * 1024.0);
+        state.counters["rss_growth"] = before ? static_cast<double>(after - before) / static_cast<double>(before) : 0.0;
+    }
+}
+BENCHMARK(battle_memory_100k)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "BattleFixture.h"
+
+#include "app/FirstScene.h"
+#include "battle/LayerGameVorlakField.h"
+#include "battle/SceneGameVorlak.h"
+#include "battle/hud/VorlakUIManager.h"
+#include "core/Entity.h"
+#include "core/GameVorlakDirector.h"
+#include "core/GameVorlakSystem.h"
+#include "core/VorlakObjectManager.h"
+#include "objects/player/VorlakPlayer.h"
+
+#include "engine/director/Director.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/scene/LayerColor.h"
+
+#include <filesystem>
+#include <set>
+
+using namespace engine;
+
+namespace {
+
+class BattleScreenshotTest : public BattleFixture {};
+
+TEST_F(BattleScreenshotTest, StartUpShowsABattleInProgress)
+{
+    constexpr int kW = 1136, kH = 640;
+    auto owned = OffscreenRenderer::create(kW, kH);
+    ASSERT_NE(owned, nullptr);
+    OffscreenRenderer* renderer = owned.get();
+    Director* director = Director::getInstance();
+    director->setRenderer(std::move(owned));
+    director->runWithScene(FirstScene::scene());
+    // The intro and READY take about 8 s; the first monsters come some seconds into play.
+    stepFrames(900);
+
+    auto* battle = dynamic_cast<SceneGameVorlak*>(director->getRunningScene());
+    ASSERT_NE(battle, nullptr);
+    LayerGameVorlakField* field = battle->getFieldLayer();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->getParent(), battle);
+    EXPECT_EQ(battle->getLoader(), nullptr);
+    EXPECT_EQ(GameVorlakSystem::director->getState(), GAME_STATE_PLAYING);
+    ASSERT_NE(field->peekPlayer(), nullptr);
+    EXPECT_TRUE(field->peekPlayer()->getAlive());
+    VorlakObjectManager* objects = GameVorlakSystem::entityManager;
+    EXPECT_GT(objects->getEntitiesCnt(FAMILY_ID(4)) + objects->getEntitiesCnt(FAMILY_ID(5)), 0);
+    EXPECT_FLOAT_EQ(GameVorlakSystem::vorlakUi->getLayerUI()->getPositionY(), 0.0f);
+
+    const std::filesystem::path dir(VORLAK_TEST_ARTIFACT_DIR);
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "battle_in_progress.png").string();
+    ASSERT_TRUE(renderer->saveScreenshot(file));
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+
+    // Coarse facts of the picture: a lit, many-coloured field and no missing-file magenta.
+    int lit = 0, magenta = 0;
+    std::set<uint32_t> colours;
+    for (int y = 0; y < kH; y += 4)
+        for (int x = 0; x < kW; x += 4) {
+            Color4B c;
+            ASSERT_TRUE(renderer->readPixel(x, y, c));
+            if (c.r + c.g + c.b > 60) ++lit;
+            if (c.r > 240 && c.g < 16 && c.b > 240) ++magenta;
+            colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+        }
+    const int samples = (kW / 4) * (kH / 4);
+    EXPECT_GT(lit, samples / 2);
+    EXPECT_EQ(magenta, 0);
+    EXPECT_GT(colours.size(), 30u);
+}
+
+} // namespace

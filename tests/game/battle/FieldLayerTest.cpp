@@ -1,0 +1,186 @@
+#include "BattleFixture.h"
+
+#include "Framework/DeviceConfig.h"
+#include "battle/FieldLayerMonster.h"
+#include "battle/LayerGameVorlakField.h"
+#include "battle/hud/VorlakUIManager.h"
+#include "battle/sheets/VorlakBatchNodeEffet.h"
+#include "core/CharacterData.h"
+#include "core/GameVorlakDirector.h"
+#include "core/GameVorlakSystem.h"
+#include "core/PlayerSpawnManager.h"
+#include "objects/player/VorlakPlayer.h"
+
+#include "engine/director/Director.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
+#include "engine/director/GLView.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatchNode.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class FieldLayerTest : public BattleFixture {};
+
+int indexOf(Node* parent, Node* child)
+{
+    const auto& c = parent->getChildren();
+    auto it = std::find(c.begin(), c.end(), child);
+    return it == c.end() ? -1 : int(it - c.begin());
+}
+
+TEST_F(FieldLayerTest, NodeTreeAfterConstruction)
+{
+    LayerGameVorlakField* field = enterField();
+    Node* fieldNode = field->getFieldNode();
+    ASSERT_NE(fieldNode, nullptr);
+    EXPECT_EQ(fieldNode, GameVorlakSystem::nodeField);
+
+    struct Expect {
+        const char* what;
+        Node* parent;
+        Node* child;
+        int z;
+    } expected[] = {
+        {"field node", field, fieldNode, -1},
+        {"black layer", field, field->getBlackLayer(), 4},
+        {"particle layer", field, GameVorlakSystem::particleLayer, 4},
+        {"HUD root", field, GameVorlakSystem::vorlakUi->getLayerUI(), 1},
+        {"director", field, GameVorlakSystem::director, 0},
+        {"background layer", fieldNode, field->getBgLayer(), 1},
+        {"tint", fieldNode, field->getTintLayer(), 1},
+        {"monster layer", fieldNode, GameVorlakSystem::fieldMonster->getLayer(), 2},
+        {"label layer", fieldNode, GameVorlakSystem::coinLabelLayer, 4},
+        {"background", field->getBgLayer(), field->getBgSprite(), 0},
+        {"ground", field->getBgLayer(), field->getGroundSprite(), 0},
+        {"map name", field->getBlackLayer(), field->getMapNameSprite(), 0},
+    };
+    for (const Expect& e : expected) {
+        SCOPED_TRACE(e.what);
+        ASSERT_NE(e.child, nullptr);
+        EXPECT_EQ(e.child->getParent(), e.parent);
+        EXPECT_EQ(e.child->getZOrder(), e.z);
+    }
+    // Equal z-orders draw in arrival order: the tint over the background, the ground over the map.
+    EXPECT_LT(indexOf(fieldNode, field->getBgLayer()), indexOf(fieldNode, field->getTintLayer()));
+    EXPECT_LT(indexOf(field->getBgLayer(), field->getBgSprite()), indexOf(field->getBgLayer(), field->getGroundSprite()));
+
+    const std::vector<SpriteBatchNode*> sheets = GameVorlakSystem::batchNodeEffect->getBatchNode();
+    ASSERT_EQ(sheets.size(), 3u);
+    for (SpriteBatchNode* sheet : sheets) {
+        EXPECT_EQ(sheet->getParent(), fieldNode);
+        EXPECT_EQ(sheet->getZOrder(), 5);
+    }
+
+    EXPECT_EQ(field->getBgName(), "map_1.png");
+    EXPECT_EQ(field->getGroundName(), "map_1_ground.png");
+    EXPECT_EQ(field->getTintLayer()->getOpacity(), 0);
+
+    VorlakPlayer* hero = field->peekPlayer();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(int(hero->getType()), CharacterData::sharedCharacterData()->selectedCharacter);
+    ASSERT_NE(hero->getBodyNode(), nullptr);
+    EXPECT_EQ(hero->getBodyNode()->getParent(), GameVorlakSystem::fieldMonster->getLayer());
+    // The hero waits left of the screen on its ground line, to walk in.
+    EXPECT_EQ(hero->getPosition(), Point(DeviceConfig::relativePixel(-800), hero->getBaseY()));
+    EXPECT_TRUE(hero->getSceneActing());
+    for (int i = 0; i < LayerGameVorlakField::CUT_IN_MAX; ++i) {
+        ASSERT_NE(field->getCutInSprite(i), nullptr);
+        EXPECT_EQ(field->getCutInSprite(i)->getParent(), field);
+        EXPECT_FALSE(field->getCutInSprite(i)->isVisible());
+    }
+    EXPECT_EQ(GameVorlakSystem::vorlakField, field);
+}
+
+TEST_F(FieldLayerTest, SpendsOneOfEachOwnedItemAndAnswersOutOfRangeWithFalse)
+{
+    CharacterData* profile = CharacterData::sharedCharacterData();
+    profile->items[0] = 3;
+    profile->items[3] = 1;
+    LayerGameVorlakField* field = enterField();
+    EXPECT_EQ(profile->items[0], 2);
+    EXPECT_EQ(profile->items[3], 0);
+    const bool expected[] = {true, false, false, true, false};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(field->usedItem(i), expected[i]) << i;
+    EXPECT_FALSE(field->usedItem(-1));
+    EXPECT_FALSE(field->usedItem(5));
+    EXPECT_FALSE(field->usedItem(1000));
+}
+
+TEST_F(FieldLayerTest, BackgroundStretchesOnlyOnWindowsWiderThan960)
+{
+    struct Case {
+        float width, scale;
+    } cases[] = {{1280, 1280.0f / 960.0f}, {960, 1.0f}, {1136, 1136.0f / 960.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        GLView::sharedOpenGLView()->setFrameSize(c.width, 640);
+        GLView::sharedOpenGLView()->setDesignResolutionSize(c.width, 640, ResolutionPolicy::ShowAll);
+        RefPtr<LayerGameVorlakField> field(LayerGameVorlakField::create());
+        AutoreleasePool::getInstance()->clear();
+        EXPECT_FLOAT_EQ(field->getBgSprite()->getScaleX(), c.scale);
+        EXPECT_FLOAT_EQ(field->getGroundSprite()->getScaleX(), c.scale);
+        EXPECT_FLOAT_EQ(DeviceConfig::rightEdge, c.width);
+        field->changeBg("map_3.png", "map_3_ground.png");
+        EXPECT_FLOAT_EQ(field->getBgSprite()->getScaleX(), c.scale);
+        EXPECT_EQ(field->getBgName(), "map_3.png");
+    }
+}
+
+TEST_F(FieldLayerTest, PausedTimeIsCountedOncePerPause)
+{
+    LayerGameVorlakField* field = enterField();
+    wallSeconds += 10;
+    field->pauseTimer(true);
+    wallSeconds += 5;
+    field->pauseTimer(false);
+    wallSeconds += 20;
+    // A second resume without a pause in between adds nothing.
+    field->pauseTimer(false);
+    EXPECT_EQ(field->getPlayTime(), 30);
+    field->pauseTimer(true);
+    wallSeconds += 2;
+    field->pauseTimer(false);
+    EXPECT_EQ(field->getPlayTime(), 30);
+}
+
+TEST_F(FieldLayerTest, HandingTheHeroBackTwiceIsHarmless)
+{
+    LayerGameVorlakField* field = enterField();
+    ASSERT_NE(field->peekPlayer(), nullptr);
+    field->deletePlayer();
+    EXPECT_EQ(field->peekPlayer(), nullptr);
+    EXPECT_TRUE(GameVorlakSystem::playerSpawnManager->getObjects().empty());
+    field->deletePlayer();
+    field->playerInit();
+    field->pauseActionPlayer(true);
+    EXPECT_EQ(field->peekPlayer(), nullptr);
+    const Point fallback(DeviceConfig::relativePixel(Director::getInstance()->getWinSizeInPixels().width / 2), DeviceConfig::relativePixel(320));
+    EXPECT_EQ(field->getPlayerPosition(), fallback);
+}
+
+TEST_F(FieldLayerTest, RegistrationsEndWithTheLayer)
+{
+    {
+        RefPtr<LayerGameVorlakField> field(LayerGameVorlakField::create());
+        AutoreleasePool::getInstance()->clear();
+        EXPECT_EQ(GameVorlakSystem::vorlakField, field.get());
+        EXPECT_NE(GameVorlakSystem::vorlakUi, nullptr);
+        EXPECT_NE(GameVorlakSystem::particleLayer, nullptr);
+        EXPECT_NE(GameVorlakSystem::coinLabelLayer, nullptr);
+    }
+    EXPECT_EQ(GameVorlakSystem::vorlakField, nullptr);
+    EXPECT_EQ(GameVorlakSystem::vorlakUi, nullptr);
+    EXPECT_EQ(GameVorlakSystem::particleLayer, nullptr);
+    EXPECT_EQ(GameVorlakSystem::coinLabelLayer, nullptr);
+    EXPECT_TRUE(GameVorlakSystem::playerSpawnManager->getObjects().empty());
+}
+
+} // namespace

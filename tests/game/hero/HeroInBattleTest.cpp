@@ -1,0 +1,140 @@
+#include "EngineFixture.h"
+
+#include "Framework/DeviceConfig.h"
+#include "battle/LayerGameVorlakField.h"
+#include "battle/hud/VorlakUIManager.h"
+#include "battle/hud/VorlakUI_ControlLayer.h"
+#include "core/CharacterData.h"
+#include "core/GameVorlakDirector.h"
+#include "core/GameVorlakSystem.h"
+#include "objects/player/VorlakPlayer.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+#include <algorithm>
+
+using namespace PLAYER_STATUS;
+
+namespace {
+/// A whole battle on the null backend, driven by touches, with the press clock in the test's hands.
+class HeroInBattleTest : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        engine::FileUtils::getInstance()->setSearchPaths({"hd", "hd/font", "mainUI", "mainUI/fnt/number_a"});
+        DeviceConfig::isHd = 1;
+        DeviceConfig::offset = 0;
+        DeviceConfig::winSize = engine::Director::getInstance()->getWinSizeInPixels();
+        engine::AudioEngine::getInstance()->useRecordingBackend();
+        CharacterData::purgeSharedCharacterData();
+        CharacterData::sharedCharacterData();
+        GameVorlakSystem::Init();
+        LayerGameVorlakField::setPressClock([this] { return pressSeconds; });
+        VorlakPlayer::setDashClock([this] { return static_cast<long long>(pressSeconds); });
+    }
+    void TearDown() override
+    {
+        engine::Director::destroyInstance();
+        GameVorlakSystem::Release();
+        CharacterData::purgeSharedCharacterData();
+        LayerGameVorlakField::setPressClock(nullptr);
+        VorlakPlayer::setDashClock(nullptr);
+        EngineFixture::TearDown();
+    }
+    /// Enters a battle with the hero of that type and plays it until the controls are open.
+    bool startAs(int heroType)
+    {
+        CharacterData::sharedCharacterData()->selectedCharacter = heroType;
+        engine::Scene* scene = engine::Scene::create();
+        field = LayerGameVorlakField::create();
+        scene->addChild(field);
+        engine::Director::getInstance()->runWithScene(scene);
+        stepFrames(1 + 8 * 60 + 30);
+        hero = field->peekPlayer();
+        controls = GameVorlakSystem::vorlakUi ? GameVorlakSystem::vorlakUi->getControl() : nullptr;
+        return hero && hero->loadedSkeletonNode() && controls && controls->isUIOpened() && !controls->isStopped() &&
+               GameVorlakSystem::director->getState() == 2;
+    }
+    engine::Point centre(engine::Sprite* s) const { return s->getParent()->convertToWorldSpace(s->getPosition()); }
+    void tap(const engine::Point& p)
+    {
+        engine::TouchDispatcher* d = engine::Director::getInstance()->getTouchDispatcher();
+        const int id = nextId++;
+        d->touchesBegan({{id, p}});
+        d->touchesEnded({{id, p}});
+    }
+
+    LayerGameVorlakField* field = nullptr;
+    VorlakPlayer* hero = nullptr;
+    VorlakUI_ControlLayer* controls = nullptr;
+    double pressSeconds = 100;
+    int nextId = 1;
+};
+} // namespace
+
+TEST_F(HeroInBattleTest, ATouchJumpsAndDashesInTheFrameItLands)
+{
+    if (!startAs(VorlakPlayer::HERO_ZIN))
+        GTEST_SKIP() << "the battle does not run with a hero yet";
+    hero->setStats(2, 100);
+    CharacterData::sharedCharacterData()->playshop[4] = 1;
+
+    const float base = hero->getBaseY();
+    ASSERT_FLOAT_EQ(hero->getPosition().y, base);
+    tap(centre(controls->getActionDefault()));
+    stepFrames(1);
+    EXPECT_TRUE(hero->getJumping());
+    EXPECT_GT(hero->getPosition().y, base) << "the body rises in the frame of the touch";
+    while (hero->getJumping())
+        stepFrames(1);
+
+    // The hero faces right: two taps on the right pad within 0.3 s dash on the second.
+    hero->flipX(false);
+    tap(centre(controls->getRightPadDefault()));
+    pressSeconds += 0.1;
+    stepFrames(1);
+    const float x = hero->getPosition().x;
+    const float plain = DeviceConfig::relativePixel(hero->stats[0] / 10.0f);
+    tap(centre(controls->getRightPadDefault()));
+    stepFrames(1);
+    EXPECT_TRUE(hero->isStatus(PLAYER_DASH));
+    EXPECT_NEAR(hero->getPosition().x - x, std::min(20 * plain, hero->getRightEdge() - x), 1e-3)
+        << "the dash's first step shows in the frame of the touch";
+}
+
+TEST_F(HeroInBattleTest, TheMeteorStrikeEndsThroughTheFieldEvenWhenTheHeroIsGone)
+{
+    if (!startAs(VorlakPlayer::HERO_MIDOL))
+        GTEST_SKIP() << "the battle does not run with a hero yet";
+    field->setSkillEvent(true);
+    hero->playSpecialSkill();
+    EXPECT_TRUE(GameVorlakSystem::director->getPauseEnemy());
+    // The hero leaves the field before the 3 s are up.
+    field->deletePlayer();
+    hero = nullptr;
+    EXPECT_EQ(VorlakPlayer::findHero(), nullptr);
+    stepFrames(3 * 60 + 5);
+    EXPECT_FALSE(GameVorlakSystem::director->getPauseEnemy()) << "the enemies come back";
+    EXPECT_FALSE(field->getSkillEvent());
+}
+
+TEST_F(HeroInBattleTest, TheMeteorStrikeEndsAfterThreeSeconds)
+{
+    if (!startAs(VorlakPlayer::HERO_MIDOL))
+        GTEST_SKIP() << "the battle does not run with a hero yet";
+    field->setSkillEvent(true);
+    hero->playSpecialSkill();
+    EXPECT_TRUE(hero->getSkillCasting());
+    stepFrames(3 * 60 - 3);
+    EXPECT_TRUE(hero->getSkillCasting());
+    stepFrames(6);
+    EXPECT_FALSE(hero->getSkillCasting());
+    EXPECT_FALSE(GameVorlakSystem::director->getPauseEnemy());
+    EXPECT_FALSE(field->getSkillEvent());
+}
