@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
@@ -33,6 +34,24 @@ TEST(DesktopWindowTest, CtrlQQuitsCleanlyOnARealDisplay)
     EXPECT_EQ(exitCode(quit), 0);
     int frames = std::system((env + "timeout 120 xvfb-run -a " + vorlak + " --frames 30 >/dev/null 2>&1").c_str());
     EXPECT_EQ(exitCode(frames), 0);
+}
+
+// The window backend's alpha-only write, checked by pixels on a virtual display (the engine test
+// skips itself where there is no display, as in the headless runs).
+TEST(DesktopWindowTest, WindowBackendWritesAlphaOnlyByPixels)
+{
+    if (!have("xvfb-run")) GTEST_SKIP() << "needs xvfb-run";
+    const std::string tests = std::string(VORLAK_TEST_BINARY_DIR) + "/tests/engine_tests";
+    std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a " + tests +
+                      " --gtest_filter=WindowRenderTest.* 2>&1";
+    std::FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    EXPECT_EQ(exitCode(pclose(p)), 0) << out;
+    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+    EXPECT_EQ(out.find("SKIPPED"), std::string::npos) << out;
 }
 
 } // namespace
