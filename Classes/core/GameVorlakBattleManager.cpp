@@ -13,6 +13,7 @@
 #include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "battle/hud/VorlakUI_DynamicLayer.h"
 #include "objects/VorlakFieldObject.h"
+#include "objects/player/VorlakPlayer.h"
 
 #include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
@@ -375,6 +376,10 @@ bool GameVorlakBattleManager::setNextPhase()
 void GameVorlakBattleManager::clearMonsters()
 {
     createItem(CLEAR_COIN_ITEM, engine::Point(DeviceConfig::relativePixel(windowWidth() / 2), DeviceConfig::relativePixel(420)));
+    if (LayerGameVorlakField* field = fieldLayer()) {
+        if (VorlakPlayer* hero = field->peekPlayer())
+            hero->kickOut(0);
+    }
     phaseRunning = false;
     if (bossPhase)
         bossKilled();
