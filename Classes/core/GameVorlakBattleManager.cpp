@@ -425,6 +425,8 @@ void GameVorlakBattleManager::goNextStage()
 
 void GameVorlakBattleManager::exit()
 {
+    // Nothing more spawns for a battle that is over, even if a stray step comes.
+    phaseRunning = false;
     VorlakObjectManager* manager = GameVorlakSystem::entityManager;
     if (!manager)
         return;
