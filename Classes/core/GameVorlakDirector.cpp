@@ -6,8 +6,8 @@
 #include "core/ItemSpawnManager.h"
 #include "core/NPCSpawnManager.h"
 #include "battle/LayerGameVorlakField.h"
-#include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "battle/hud/VorlakUIManager.h"
+#include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "menus/SceneMainMenu.h"
 #include "objects/VorlakFieldObject.h"
 
