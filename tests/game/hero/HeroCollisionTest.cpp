@@ -108,7 +108,8 @@ TEST_F(HeroCollisionTest, ABossPhaseKillEndsThePassWithoutProcs)
     reachTheLastKillBeforeTheBoss();
     const int killsBefore = battle->getKilledTotal();
     shop(7) = 40;
-    FakeMonster* first = addMonster(FAMILY_MONSTER_FLY, overHero(), 1000);
+    // All in one family, so one pass: the first strike's proc is due at the end of that pass.
+    FakeMonster* first = addMonster(FAMILY_MONSTER_GROUND, overHero(), 1000);
     FakeMonster* killed = addMonster(FAMILY_MONSTER_GROUND, overHero(), 10);
     FakeMonster* after = addMonster(FAMILY_MONSTER_GROUND, overHero(), 1000);
     heroFrame();
