@@ -1,4 +1,4 @@
-#include "EngineFixture.h"
+#include "HeroFixture.h"
 
 #include "Framework/DeviceConfig.h"
 #include "battle/LayerGameVorlakField.h"
@@ -7,6 +7,9 @@
 #include "core/CharacterData.h"
 #include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
+#include "core/GameVorlakBattleManager.h"
+#include "core/VorlakObjectManager.h"
+#include "battle/FieldLayerMonster.h"
 #include "objects/player/VorlakPlayer.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -15,8 +18,10 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "skeleton/SkeletonNode.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace PLAYER_STATUS;
 
@@ -137,4 +142,54 @@ TEST_F(HeroInBattleTest, TheMeteorStrikeEndsAfterThreeSeconds)
     EXPECT_FALSE(hero->getSkillCasting());
     EXPECT_FALSE(GameVorlakSystem::director->getPauseEnemy());
     EXPECT_FALSE(field->getSkillEvent());
+}
+
+TEST_F(HeroInBattleTest, TheShadowAttackStrikesEveryMonsterOnTheFieldAndEnds)
+{
+    if (!startAs(VorlakPlayer::HERO_SHAQ))
+        GTEST_SKIP() << "the battle does not run with a hero yet";
+    engine::Node* monsters = GameVorlakSystem::fieldMonster->getLayer();
+    std::vector<unsigned> ids;
+    for (int i = 0; i < 3; ++i) {
+        herotest::FakeMonster* m = herotest::FakeMonster::spawn(FAMILY_MONSTER_GROUND, monsters,
+                                                              engine::Rect(2000.0f + 100 * i, 2000, 10, 10), 10);
+        ids.push_back(m->getEntityID());
+    }
+    field->setSkillEvent(true);
+    const int kills = GameVorlakSystem::battleManager->getKilledTotal();
+    hero->playSpecialSkill();
+    EXPECT_TRUE(GameVorlakSystem::director->getPauseEnemy());
+    stepFrames(50);
+    EXPECT_TRUE(hero->isStatus(PLAYER_SHADOW_READY)) << "0.9 s of gathering";
+    stepFrames(6);
+    EXPECT_FALSE(hero->isStatus(PLAYER_SHADOW_READY));
+    EXPECT_TRUE(hero->isStatus(PLAYER_SHADOW_ATTACK));
+    int frames = 0;
+    while (hero->isStatus(PLAYER_SHADOW_ATTACK) && frames < 10 * 60) {
+        stepFrames(1);
+        ++frames;
+    }
+    EXPECT_FALSE(hero->isStatus(PLAYER_SHADOW_ATTACK)) << "the attack ends";
+    EXPECT_GE(GameVorlakSystem::battleManager->getKilledTotal(), kills + 3) << "each monster struck once";
+    for (unsigned id : ids) {
+        Entity* e = GameVorlakSystem::entityManager->getEntity(id);
+        EXPECT_TRUE(!e || !e->owner->getAlive()) << "monster " << id;
+    }
+    EXPECT_FALSE(GameVorlakSystem::director->getPauseEnemy());
+    EXPECT_FALSE(field->getSkillEvent());
+    stepFrames(2);
+    EXPECT_EQ(hero->getSkeletonNode()->getOpacity(), 255);
+}
+
+TEST_F(HeroInBattleTest, ADeadHeroLeavesTheFieldOnce)
+{
+    if (!startAs(VorlakPlayer::HERO_ZIN))
+        GTEST_SKIP() << "the battle does not run with a hero yet";
+    EXPECT_TRUE(hero->hitByMonster(0, 100000));
+    EXPECT_EQ(GameVorlakSystem::director->getState(), 4);
+    stepFrames(2);
+    EXPECT_EQ(GameVorlakSystem::director->getState(), 5);
+    EXPECT_EQ(VorlakPlayer::findHero(), nullptr) << "the hero is deleted";
+    EXPECT_EQ(field->peekPlayer(), nullptr);
+    stepFrames(60);
 }
