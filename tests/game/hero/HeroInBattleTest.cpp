@@ -1,6 +1,7 @@
 #include "HeroFixture.h"
 
 #include "Framework/DeviceConfig.h"
+#include "Framework/Random.h"
 #include "battle/LayerGameVorlakField.h"
 #include "battle/hud/VorlakUIManager.h"
 #include "battle/hud/VorlakUI_ControlLayer.h"
@@ -12,7 +13,9 @@
 #include "battle/FieldLayerMonster.h"
 #include "objects/player/VorlakPlayer.h"
 
+#include "engine/Actions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/input/TouchDispatcher.h"
@@ -85,8 +88,7 @@ protected:
 
 TEST_F(HeroInBattleTest, ATouchJumpsAndDashesInTheFrameItLands)
 {
-    if (!startAs(VorlakPlayer::HERO_ZIN))
-        GTEST_SKIP() << "the battle does not run with a hero yet";
+    ASSERT_TRUE(startAs(VorlakPlayer::HERO_ZIN)) << "the battle runs with the hero";
     hero->setStats(2, 100);
     CharacterData::sharedCharacterData()->playshop[4] = 1;
 
@@ -115,8 +117,7 @@ TEST_F(HeroInBattleTest, ATouchJumpsAndDashesInTheFrameItLands)
 
 TEST_F(HeroInBattleTest, TheMeteorStrikeEndsThroughTheFieldEvenWhenTheHeroIsGone)
 {
-    if (!startAs(VorlakPlayer::HERO_MIDOL))
-        GTEST_SKIP() << "the battle does not run with a hero yet";
+    ASSERT_TRUE(startAs(VorlakPlayer::HERO_MIDOL)) << "the battle runs with the hero";
     field->setSkillEvent(true);
     hero->playSpecialSkill();
     EXPECT_TRUE(GameVorlakSystem::director->getPauseEnemy());
@@ -131,8 +132,7 @@ TEST_F(HeroInBattleTest, TheMeteorStrikeEndsThroughTheFieldEvenWhenTheHeroIsGone
 
 TEST_F(HeroInBattleTest, TheMeteorStrikeEndsAfterThreeSeconds)
 {
-    if (!startAs(VorlakPlayer::HERO_MIDOL))
-        GTEST_SKIP() << "the battle does not run with a hero yet";
+    ASSERT_TRUE(startAs(VorlakPlayer::HERO_MIDOL)) << "the battle runs with the hero";
     field->setSkillEvent(true);
     hero->playSpecialSkill();
     EXPECT_TRUE(hero->getSkillCasting());
@@ -146,8 +146,7 @@ TEST_F(HeroInBattleTest, TheMeteorStrikeEndsAfterThreeSeconds)
 
 TEST_F(HeroInBattleTest, TheShadowAttackStrikesEveryMonsterOnTheFieldAndEnds)
 {
-    if (!startAs(VorlakPlayer::HERO_SHAQ))
-        GTEST_SKIP() << "the battle does not run with a hero yet";
+    ASSERT_TRUE(startAs(VorlakPlayer::HERO_SHAQ)) << "the battle runs with the hero";
     engine::Node* monsters = GameVorlakSystem::fieldMonster->getLayer();
     std::vector<unsigned> ids;
     for (int i = 0; i < 3; ++i) {
@@ -183,8 +182,7 @@ TEST_F(HeroInBattleTest, TheShadowAttackStrikesEveryMonsterOnTheFieldAndEnds)
 
 TEST_F(HeroInBattleTest, ADeadHeroLeavesTheFieldOnce)
 {
-    if (!startAs(VorlakPlayer::HERO_ZIN))
-        GTEST_SKIP() << "the battle does not run with a hero yet";
+    ASSERT_TRUE(startAs(VorlakPlayer::HERO_ZIN)) << "the battle runs with the hero";
     EXPECT_TRUE(hero->hitByMonster(0, 100000));
     EXPECT_EQ(GameVorlakSystem::director->getState(), 4);
     stepFrames(2);
@@ -192,4 +190,33 @@ TEST_F(HeroInBattleTest, ADeadHeroLeavesTheFieldOnce)
     EXPECT_EQ(VorlakPlayer::findHero(), nullptr) << "the hero is deleted";
     EXPECT_EQ(field->peekPlayer(), nullptr);
     stepFrames(60);
+}
+
+TEST_F(HeroInBattleTest, TheFieldNodesActionsGoOnAfterABladeHasStruck)
+{
+    ASSERT_TRUE(startAs(VorlakPlayer::HERO_ZIN)) << "the battle runs with the hero";
+    hero->setMoveTarget(engine::Point(150, hero->getBaseY()));
+    hero->flipX(true);
+    // A monster where the blade of column 1 lands (x 960 dp), far from the hero.
+    const engine::Point blade(DeviceConfig::relativePixel(960),
+                              hero->getBaseY() + DeviceConfig::relativePixel(208 - 60));
+    herotest::FakeMonster* target = herotest::FakeMonster::spawn(
+        FAMILY_MONSTER_GROUND, GameVorlakSystem::fieldMonster->getLayer(),
+        engine::Rect(blade.x - 60, blade.y - 60, 120, 120), 100000);
+    int seed = 1;
+    for (;; ++seed) {
+        Random::seedGlobal = seed;
+        if (Random::randGlobal(100) % 7 == 1)
+            break;
+    }
+    bool done = false;
+    GameVorlakSystem::nodeField->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.3f), engine::CallFunc::create([&done] { done = true; })));
+    Random::seedGlobal = seed;
+    hero->accdentel2();
+    stepFrames(40);
+    EXPECT_LT(target->stats[1], 100000) << "the blade struck";
+    EXPECT_FALSE(done) << "the field node's actions are held while the blade strikes";
+    stepFrames(60);
+    EXPECT_TRUE(done) << "and go on once it has gone";
 }
