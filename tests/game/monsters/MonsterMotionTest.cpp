@@ -184,7 +184,8 @@ TEST_F(MonsterMotionTest, AnUnknownAiActionStandsAndAnEmptyAiNeverFails)
 
 TEST_F(MonsterMotionTest, SpawnGroupsPlaceByTwentiethsAndAnEmptyGroupKeepsMidScreen)
 {
-    VorlakGameDataMonster::loadScriptXML();
+    if (VorlakGameDataMonster::_monsterStatsList.empty())
+        VorlakGameDataMonster::loadScriptXML();
     VorlakMonsterSlime* placed = spawn(VorlakMonsterSlime::create(), 1000, "slime_01", 10, 100, 10, 50, 1);
     std::vector<int> ids;
     VorlakGameDataMonster::getSpawnGroup(1, ids);
