@@ -88,8 +88,6 @@ void VorlakMonster::removeEntityCustom()
     FieldWorld::get().monsterRemoved(getEntityID());
 }
 
-void VorlakMonster::draw() {}
-
 void VorlakMonster::accMonsterDamage()
 {
     FieldWorld::get().addMonsterDamage(getStat(3));

@@ -84,15 +84,6 @@ bool VorlakMonster::dashStep(float maxStep, bool left, float& acceleration)
     return hitWall;
 }
 
-float VorlakMonster::approach(float value, float target, float step)
-{
-    if (value < target)
-        return std::min(value + step, target);
-    if (value > target)
-        return std::max(value - step, target);
-    return value;
-}
-
 float VorlakMonster::plainStep() const
 {
     return getStat(0) / 10.0f;
