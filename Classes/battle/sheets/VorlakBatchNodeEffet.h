@@ -90,6 +90,8 @@ public:
     size_t getLinkedEffectCount() const;
 
 private:
+    /// Loads the three sheets the first time.
+    void loadSheets();
     EntityActionSprite* createEffect(EFFECT_NUMBER n);
     /// Adds the record's sprite to its sheet; false when the effect cannot be shown.
     bool attachToSheet(EntityActionSprite* record, EFFECT_NUMBER n);
