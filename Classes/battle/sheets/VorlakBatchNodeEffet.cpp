@@ -80,16 +80,6 @@ VorlakBatchNodeEffet::~VorlakBatchNodeEffet()
     clearBatchNode();
 }
 
-void VorlakBatchNodeEffet::onEnter()
-{
-    System::onEnter();
-}
-
-void VorlakBatchNodeEffet::onExit()
-{
-    System::onExit();
-}
-
 std::vector<engine::SpriteBatchNode*> VorlakBatchNodeEffet::getBatchNode()
 {
     loadSheets();
