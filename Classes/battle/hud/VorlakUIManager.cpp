@@ -5,6 +5,7 @@
 #include "battle/hud/VorlakUI_DynamicLayer.h"
 #include "battle/hud/VorlakUI_MenuLayer.h"
 #include "battle/hud/VorlakUI_StaticLayer.h"
+#include "core/GameVorlakSystem.h"
 #include "core/VorlakGameDataPlayer.h"
 
 #include "Framework/DeviceConfig.h"
@@ -34,8 +35,10 @@ VorlakUIManager::VorlakUIManager() { initLayers(); }
 
 VorlakUIManager::~VorlakUIManager()
 {
+    // Whoever still points here is told first; a newer HUD's registrations stay.
     if (VorlakGameDataPlayer::getGaugeListener() == dynamicLayer.get())
         VorlakGameDataPlayer::setGaugeListener(nullptr);
+    if (GameVorlakSystem::vorlakUi == this) GameVorlakSystem::vorlakUi = nullptr;
     controlLayer.reset();
     if (menuLayer) menuLayer->setLayer(nullptr);
     menuLayer.reset();

@@ -6,6 +6,7 @@
 #include "battle/hud/VorlakUI_DynamicLayer.h"
 #include "battle/hud/VorlakUI_MenuLayer.h"
 #include "battle/hud/VorlakUI_StaticLayer.h"
+#include "core/GameVorlakSystem.h"
 #include "core/VorlakGameDataPlayer.h"
 
 #include "Framework/DeviceConfig.h"
@@ -129,10 +130,12 @@ TEST_F(HudManagerTest, PausingFreezesTheComboWidget)
 TEST_F(HudManagerTest, DestroyedItTakesItsNodesOffTheLayerAndStopsBeingTheGaugeListener)
 {
     RefPtr<LayerColor> ui = hud->getLayerUI();
+    GameVorlakSystem::vorlakUi = hud.get();
     ui->removeFromParentAndCleanup(true);
     hud.reset();
     stepFrames(1);  // the autorelease pool lets go of the new manager
     EXPECT_EQ(VorlakGameDataPlayer::getGaugeListener(), nullptr);
+    EXPECT_EQ(GameVorlakSystem::vorlakUi, nullptr) << "nobody reaches a HUD that has gone";
     EXPECT_EQ(ui->getChildrenCount(), 0u);
     hud = VorlakUIManager::create();
     scene()->addChild(hud->getLayerUI(), 1);

@@ -51,13 +51,21 @@ TEST_F(MenuLayerTest, ThePauseButtonDimsTheFieldAndPausesAndPlayResumes)
     EXPECT_EQ(hud->getLayerUI()->getOpacity(), VorlakUI_MenuLayer::kPausedOpacity);
     EXPECT_EQ(director()->getState(), GAME_STATE_PAUSED);
     EXPECT_FALSE(director()->isTicking());
+    EXPECT_FALSE(menu->getPauseItem()->isVisible());
+    EXPECT_TRUE(menu->getPlayItem()->isVisible());
+    EXPECT_TRUE(menu->getExitItem()->isVisible());
+    EXPECT_TRUE(hud->getControl()->isStopped()) << "the pad ignores touches while paused";
 
-    hud->pause();  // what the director's pause does to the HUD
-    ASSERT_TRUE(menu->getPlayItem()->isVisible());
+    press(menu->getPauseItem());
+    EXPECT_EQ(director()->getState(), GAME_STATE_PAUSED) << "a hidden pause button is not pressed again";
     press(menu->getPlayItem());
     EXPECT_EQ(hud->getLayerUI()->getOpacity(), 0);
     EXPECT_EQ(director()->getState(), GAME_STATE_PLAYING);
     EXPECT_TRUE(director()->isTicking());
+    EXPECT_TRUE(menu->getPauseItem()->isVisible());
+    EXPECT_FALSE(menu->getPlayItem()->isVisible());
+    EXPECT_FALSE(menu->getExitItem()->isVisible());
+    EXPECT_FALSE(hud->getControl()->isStopped());
 }
 
 TEST_F(MenuLayerTest, HiddenItemsCannotBePressed)
