@@ -4,6 +4,7 @@
 #include "battle/LayerGameVorlakField.h"
 #include "battle/hud/VorlakUIManager.h"
 #include "battle/hud/VorlakUI_ControlLayer.h"
+#include "battle/panels/LayerQDResult2.h"
 #include "core/CharacterData.h"
 #include "core/ComponentSystem.h"
 #include "core/GameVorlakDirector.h"
@@ -182,6 +183,22 @@ TEST_F(SequencesTest, BossKillClearsTheStageAndWalksOnToTheNextMap)
     EXPECT_EQ(field->getBlackLayer(), nullptr);
     EXPECT_FALSE(GameVorlakSystem::vorlakUi->getControl()->isStopped());
     EXPECT_FALSE(hero->getSceneActing());
+}
+
+TEST_F(SequencesTest, ALostRunOpensTheRunOverPanel)
+{
+    LayerGameVorlakField* field = enterField();
+    playUntilBattleRuns();
+    field->showResult(false);
+    LayerQDResult2* panel = nullptr;
+    for (Node* child : field->getChildren())
+        if (auto* p = dynamic_cast<LayerQDResult2*>(child)) panel = p;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getZOrder(), 2);
+    EXPECT_TRUE(heard({"playMusic ost4.mp3 loop=0"}));
+    stepFrames(2);
+    // The panel holds the world while it is up.
+    EXPECT_TRUE(GameVorlakSystem::director->isStoping(LayerQDResult2::kStopRequest));
 }
 
 TEST_F(SequencesTest, ResultRaisesTheLastStageAndLeavesOnlyForChoicesZeroAndThree)
