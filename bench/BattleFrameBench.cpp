@@ -70,15 +70,15 @@ struct BattleOnStage {
         director->runWithScene(scene);
         for (int i = 0; i < 9 * 60; ++i) director->stepFrame();  // the intro and READY are over
 
-        VorlakPlayer* hero = field->getPlayer();
-        hero->addStatus(PLAYER_STATUS::VALUES(100), 0);
+        // The hero cannot be hurt, so the frame stays a fight however long the run lasts.
+        if (VorlakPlayer* hero = field->getPlayer()) hero->addStatus(PLAYER_STATUS::VALUES(100), 0);
         for (int i = 0; i < kMonsters; ++i)
             GameVorlakSystem::npcSpawnManager->createMonster(kMonsterIds[i % 6], Point(float(100 + i * 30), 200), 0);
-        for (int i = 1; i <= 12; ++i)
-            GameVorlakSystem::batchNodeEffect->playParticle(tagPARTICLE_EFFECT(i % 20), Point(float(80 * i), 300), true);
+        VorlakBatchNodeEffet* effects = GameVorlakSystem::batchNodeEffect;
+        for (int i = 1; effects && i <= 12; ++i) effects->playParticle(tagPARTICLE_EFFECT(i % 20), Point(float(80 * i), 300), true);
         for (int i = 0; i < 20; ++i) director->stepFrame();
-        for (int i = 1; i <= 16; ++i)
-            GameVorlakSystem::batchNodeEffect->playEffect(EFFECT_NUMBER(i), Point(float(60 * i), 250), false, i % 2 == 0);
+        for (int i = 1; effects && i <= 16; ++i)
+            effects->playEffect(EFFECT_NUMBER(i), Point(float(60 * i), 250), false, i % 2 == 0);
         director->stepFrame();
         // Held from here on: nothing moves, each frame draws the same list.
         GameVorlakSystem::director->stopRequest(STOP_RESULT_PANEL);

@@ -93,7 +93,6 @@ LayerGameVorlakField::~LayerGameVorlakField()
     for (Sprite*& letter : letterSprites) safeRelease(letter);
     clearField();
     GameVorlakSystem::ClearBatchNode();
-    safeRelease(tutorialOverlay);
 
     // No registration may outlive this battle: the next one would reach freed nodes through it.
     if (GameVorlakSystem::vorlakField == this) GameVorlakSystem::vorlakField = nullptr;

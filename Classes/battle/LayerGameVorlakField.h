@@ -1,5 +1,7 @@
 #pragma once
 
+#include "menus/TutorialDelegate.h"
+
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
@@ -24,7 +26,7 @@ struct RECYCLE_PARTICLE_INFO;
 /// The layer the whole battle is drawn on: builds the world and the HUD, routes touches to the
 /// controls, runs the scripted moments (map name, READY, fever, boss kill, stage change, results),
 /// the battle music, the skill cut-in, the field shakes and the steps it hosts for skills.
-class LayerGameVorlakField : public engine::Layer {
+class LayerGameVorlakField : public engine::Layer, public TutorialDelegate {
 public:
     static constexpr int CUT_IN_MAX = 6;
     static constexpr int LETTER_MAX = 6;
@@ -55,9 +57,9 @@ public:
     void onTouchCancelled(engine::Touch* touch) override;
 
     // In-battle tutorial hosting (nothing starts one in the running game).
-    virtual void progressTutorial();
-    virtual void stopTutorial();
-    virtual void touchTutorial(int chapter, int flag);
+    void progressTutorial() override;
+    void stopTutorial() override;
+    void touchTutorial(int chapter, int flag) override;
     virtual bool getSkillEvent() const { return skillEvent; }
     virtual void setSkillEvent(bool on) { skillEvent = on; }
 
@@ -165,11 +167,6 @@ public:
     VorlakPlayer* peekPlayer() const { return hero; }
     bool isStoryShown() const { return storyShown; }
 
-    int getTutorialNo() const { return tutorialNo; }
-    void setTutorialNo(int n) { tutorialNo = n; }
-    int getTutorialProgressNo() const { return tutorialProgress; }
-    void setTutorialProgressNo(int n) { tutorialProgress = n; }
-
     /// The clocks the layer reads; tests put their own in. Wall clock in whole seconds, press
     /// clock monotonic in seconds.
     static void setWallClock(std::function<std::time_t()> clock);
@@ -226,7 +223,4 @@ private:
     engine::Layer* coinLabelLayer = nullptr;  // retained; registered in the composition root
     unsigned focusSoundId = 0;
     bool storyShown = false;
-    int tutorialNo = -1;
-    int tutorialProgress = 0;
-    engine::Layer* tutorialOverlay = nullptr;  // retained while a tutorial shows
 };

@@ -3,6 +3,7 @@
 
 #include "Framework/DeviceConfig.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
+#include "core/CharacterData.h"
 #include "core/ComponentSystem.h"
 #include "core/Entity.h"
 #include "core/GameVorlakDirector.h"
@@ -14,7 +15,9 @@
 #include "engine/base/Value.h"
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -233,4 +236,10 @@ void LayerGameVorlakField::progressTutorial() {}
 
 void LayerGameVorlakField::stopTutorial() {}
 
-void LayerGameVorlakField::touchTutorial(int, int) {}
+void LayerGameVorlakField::touchTutorial(int chapter, int flag)
+{
+    static const int kHosted[] = {0, 1, 2, 6, 7, 8};
+    if (flag != 0 || std::find(std::begin(kHosted), std::end(kHosted), chapter) == std::end(kHosted)) return;
+    GameVorlakSystem::director->resumeGame();
+    CharacterData::sharedCharacterData()->tutorials[chapter] = 2;
+}

@@ -3,8 +3,8 @@
 
 #include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
-#include "app/FirstScene.h"
 #include "battle/SceneStoryPicture.h"
+#include "battle/panels/LayerQDResult2.h"
 #include "battle/hud/LayerQDResult.h"
 #include "battle/hud/VorlakUIManager.h"
 #include "battle/hud/VorlakUI_ControlLayer.h"
@@ -17,6 +17,7 @@
 #include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
 #include "core/NPCSpawnManager.h"
+#include "menus/SceneMainMenu.h"
 #include "objects/player/VorlakPlayer.h"
 
 #include "engine/Actions.h"
@@ -27,14 +28,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
 
-#if __has_include("menus/SceneMainMenu.h")
-#include "menus/SceneMainMenu.h"
-#define VORLAK_HAS_MAIN_MENU 1
-#endif
-#if __has_include("battle/panels/LayerQDResult2.h")
-#include "battle/panels/LayerQDResult2.h"
-#define VORLAK_HAS_RUN_OVER_PANEL 1
-#endif
 
 #include <cstdio>
 #include <string>
@@ -90,16 +83,6 @@ VorlakUI_MenuLayer* menu()
 {
     VorlakUIManager* ui = GameVorlakSystem::vorlakUi;
     return ui ? ui->getMenu() : nullptr;
-}
-/// Where a battle goes when it is left.
-Scene* homeScene()
-{
-#ifdef VORLAK_HAS_MAIN_MENU
-    return SceneMainMenu::create();
-#else
-    // Until the menus exist, leaving a battle starts the next one.
-    return FirstScene::create();
-#endif
 }
 } // namespace
 
@@ -498,15 +481,9 @@ void LayerGameVorlakField::showResult(bool cleared)
         panel->setResult(getPlayTime(), ui ? ui->getDynamic()->getTargetCoin() : 0);
         return;
     }
-#ifdef VORLAK_HAS_RUN_OVER_PANEL
-    LayerQDResult2* panel = LayerQDResult2::create();
+LayerQDResult2* panel = LayerQDResult2::create();
     panel->setScale(0);
     addChild(panel, 2);
-#else
-    // Until the run-over panel exists, the run ends on its own a moment later.
-    ENGINE_LOG("run over: no run-over panel in this build, leaving the battle");
-    runAction(Sequence::create(DelayTime::create(3.0f), CallFunc::create([this]() { successedGame(0); })));
-#endif
 }
 
 void LayerGameVorlakField::successedGame(int choice)
@@ -527,7 +504,7 @@ void LayerGameVorlakField::failedGame()
     Director* director = Director::getInstance();
     // A picture pushed over the battle goes too, so the battle under it is not kept forever.
     if (director->getRunningScene() && director->getRunningScene() != getParent()) director->popScene();
-    director->replaceScene(TransitionFade::create(kSceneFade, homeScene()));
+    director->replaceScene(TransitionFade::create(kSceneFade, SceneMainMenu::create()));
 }
 
 bool LayerGameVorlakField::showStoryPicture(int value)

@@ -7,6 +7,7 @@
 #include "objects/monster/VorlakMonsterTypes.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 class VorlakPlayer;
@@ -106,12 +107,22 @@ protected:
     static float approach(float value, float target, float step);
     /// The plain per-frame step, stat 0 / 10.
     float plainStep() const;
-    float halfScreenX() const;
-    bool heroLeftOfHalf() const;
+    /// The window width as the engine reports it.
+    static float winWidth();
+    /// The half-screen line, (W / 2) dp.
+    static float halfScreenX();
+    static bool heroLeftOfHalf();
+    /// The edge away from the hero: x dp when the half-screen line is left of the hero, else (W - x) dp.
+    static float edgeAwayFromHero(float x);
+    /// Plays a sound effect.
+    static void playSound(const char* file);
+    /// The body runs a delay, then a call.
+    void after(float seconds, std::function<void()> call);
 
-    /// Asks the AI for the next action when the current one has run its frames; returns the action.
+    /// Asks the AI for the next action (into aiAction) when the current one has run its frames.
     /// An action the monster does not know becomes standAction, with one log line.
-    int pickAiAction(const int* known, size_t knownCount, int standAction);
+    /// True when it picked one.
+    bool pickAiAction(const int* known, size_t knownCount, int standAction);
     /// Makes the next frame pick a new action.
     void endAiAction() { aiFrames = 99999999; }
 
@@ -121,6 +132,9 @@ protected:
     int aiFrames = 0;
 
 private:
+    void endAppear();
+    void endNeckBack();
+
     FAMILY_ID family;
     bool unknownActionLogged = false;
 };

@@ -38,6 +38,7 @@ private:
     void attackVer();
     void endAttack();
     void onHit();
+    void endUntouchable();
 
     bool entered = false;
     bool busy = false;

@@ -7,7 +7,6 @@ class VorlakMonsterEgg : public VorlakMonster {
 public:
     static VorlakMonsterEgg* create();
     void setSpawnPositionY() override;
-    engine::Rect getBoundingBox() override;
 
 protected:
     VorlakMonsterEgg();

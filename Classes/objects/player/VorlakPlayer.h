@@ -196,6 +196,9 @@ protected:
     engine::Rect wholeBox();
     /// The front attack area of the whole box.
     engine::Rect frontAttackArea();
+    void runCollisionPasses(float dt);
+    /// The profile's body boxes now, the head narrowed.
+    void computeBodyBoxes(std::vector<engine::Rect>& out);
     engine::Rect slotBox(const char* slot);
     /// An effect mirrored like the hero.
     void playHeroEffect(EFFECT_NUMBER effect, const engine::Point& at, float delay, float scale);
@@ -252,6 +255,9 @@ protected:
     bool chargeOwned = false;
     int chargeRestartFrames = 0;
     float reservedPause = 0;
+    /// The body boxes during a collision pass, where the pose cannot change (empty otherwise).
+    std::vector<engine::Rect> passBodyBoxes;
+    bool inCollisionPass = false;
     /// The rush announcement's sprite while it shows (retained).
     engine::RefPtr<engine::Sprite> rushReadySprite;
 };

@@ -78,8 +78,9 @@ engine::Rect VorlakPlayer::widen(const engine::Rect& box, float n)
     return engine::Rect(box.origin.x - d, box.origin.y, box.size.width + 2 * d, box.size.height);
 }
 
-bool VorlakPlayer::intersectWithBody(const engine::Rect& box)
+void VorlakPlayer::computeBodyBoxes(std::vector<engine::Rect>& out)
 {
+    out.clear();
     for (const char* slot : profile().body) {
         if (!slot)
             break;
@@ -88,6 +89,16 @@ bool VorlakPlayer::intersectWithBody(const engine::Rect& box)
             b.origin.x += b.size.width / 4;
             b.size.width = 2 * b.size.width / 3;
         }
+        out.push_back(b);
+    }
+}
+
+bool VorlakPlayer::intersectWithBody(const engine::Rect& box)
+{
+    std::vector<engine::Rect> fresh;
+    if (!inCollisionPass)
+        computeBodyBoxes(fresh);
+    for (const engine::Rect& b : inCollisionPass ? passBodyBoxes : fresh) {
         if (meets(b, box))
             return true;
     }
@@ -169,6 +180,15 @@ void VorlakPlayer::updateCollision(float dt)
         return;
     if (GameVorlakSystem::componentSystem)
         GameVorlakSystem::componentSystem->deleteFieldObjectsWaiting();
+    // The pose does not change during the pass: the body boxes are worked out once.
+    computeBodyBoxes(passBodyBoxes);
+    inCollisionPass = true;
+    runCollisionPasses(dt);
+    inCollisionPass = false;
+}
+
+void VorlakPlayer::runCollisionPasses(float dt)
+{
     for (FAMILY_ID family : {FAMILY_MONSTER_FLY, FAMILY_MONSTER_GROUND, FAMILY_ENEMY}) {
         updateCollision(family, dt);
         if (!alive)

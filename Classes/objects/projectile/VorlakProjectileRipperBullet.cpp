@@ -7,6 +7,13 @@ VorlakProjectileRipperBullet* VorlakProjectileRipperBullet::create()
     return p;
 }
 
-VorlakProjectileRipperBullet::VorlakProjectileRipperBullet() : VorlakProjectile(PROJECTILE_PROFILE{FAMILY_ENEMY_PROJECTILE, "", 37, false}) {}
+VorlakProjectileRipperBullet::VorlakProjectileRipperBullet()
+    : VorlakProjectile(PROJECTILE_PROFILE{FAMILY_ENEMY_PROJECTILE, "", 37, false})
+{
+}
 
-void VorlakProjectileRipperBullet::advance(float) {}
+void VorlakProjectileRipperBullet::advance(float dt)
+{
+    spin(SPIN_TAG);
+    moveToDestinationX();
+}

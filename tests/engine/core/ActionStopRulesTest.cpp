@@ -2,6 +2,7 @@
 #include "CoreFixture.h"
 
 #include "engine/Actions.h"
+#include "engine/base/RefPtr.h"
 #include "engine/director/ActionManager.h"
 
 #include <gtest/gtest.h>
@@ -134,12 +135,12 @@ TEST_F(ActionStopRulesTest, EveryWayOfStoppingRunsStopOnce)
     };
     for (const Way& w : ways) {
         SCOPED_TRACE(w.name);
-        Node* n = addNode();
+        RefPtr<Node> n(addNode());  // one way takes it off the stage
         int stops = 0;
         Action* a = n->runAction(Sequence::create(StopCounter::create(1, &stops), DelayTime::create(1)));
         a->setTag(3);
         step(3);
-        w.stop(n, a);
+        w.stop(n.get(), a);
         EXPECT_EQ(stops, 1);
         step(3);
         EXPECT_EQ(stops, 1);

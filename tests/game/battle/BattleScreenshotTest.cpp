@@ -32,7 +32,8 @@ TEST_F(BattleScreenshotTest, StartUpShowsABattleInProgress)
     Director* director = Director::getInstance();
     director->setRenderer(std::move(owned));
     director->runWithScene(FirstScene::scene());
-    stepFrames(600);
+    // The intro and READY take about 8 s; the first monsters come some seconds into play.
+    stepFrames(900);
 
     auto* battle = dynamic_cast<SceneGameVorlak*>(director->getRunningScene());
     ASSERT_NE(battle, nullptr);

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(CutInTest, LightsTakeTurnsAndTheZinRushesAtTheEnd)
 {
-    startAs(0);
+    ASSERT_NO_FATAL_FAILURE(startAs(0));
     field->pressedSkillButton();
     ASSERT_TRUE(field->isCutInRunning());
     EXPECT_TRUE(GameVorlakSystem::director->isStoping(10001));
@@ -71,7 +71,7 @@ TEST_F(CutInTest, LightsTakeTurnsAndTheZinRushesAtTheEnd)
 
 TEST_F(CutInTest, OtherHeroesEndWithoutTheFocusLook)
 {
-    startAs(2);
+    ASSERT_NO_FATAL_FAILURE(startAs(2));
     field->pressedSkillButton();
     ASSERT_TRUE(field->isCutInRunning());
     EXPECT_FALSE(heard({"s_49.mp3"}));
@@ -86,7 +86,7 @@ TEST_F(CutInTest, OtherHeroesEndWithoutTheFocusLook)
 
 TEST_F(CutInTest, TheFocusLoopStopsWhenTheFieldLeaves)
 {
-    startAs(0);
+    ASSERT_NO_FATAL_FAILURE(startAs(0));
     field->pressedSkillButton();
     ASSERT_TRUE(field->isCutInRunning());
     audio->clearCalls();
@@ -97,7 +97,7 @@ TEST_F(CutInTest, TheFocusLoopStopsWhenTheFieldLeaves)
 
 TEST_F(CutInTest, ShakesReturnToTheOriginInTheirTime)
 {
-    startAs(1);
+    ASSERT_NO_FATAL_FAILURE(startAs(1));
     struct Case {
         int kind;
         float seconds;  // 0: no shake
@@ -121,7 +121,7 @@ TEST_F(CutInTest, ShakesReturnToTheOriginInTheirTime)
 
 TEST_F(CutInTest, AFreezingEffectHoldsTheWorldAndPutsTheFieldBack)
 {
-    startAs(1);
+    ASSERT_NO_FATAL_FAILURE(startAs(1));
     GameVorlakDirector* director = GameVorlakSystem::director;
     const unsigned heroId = hero->getEntityID();
     field->setPosition(Point(12, -7));

@@ -4,6 +4,7 @@
 #include "battle/FieldLayerMonster.h"
 #include "battle/LayerGameVorlakField.h"
 #include "battle/hud/VorlakUIManager.h"
+#include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "core/CharacterData.h"
 #include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/SpriteBatchNode.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace engine;
 
@@ -70,17 +72,15 @@ TEST_F(FieldLayerTest, NodeTreeAfterConstruction)
     EXPECT_LT(indexOf(fieldNode, field->getBgLayer()), indexOf(fieldNode, field->getTintLayer()));
     EXPECT_LT(indexOf(field->getBgLayer(), field->getBgSprite()), indexOf(field->getBgLayer(), field->getGroundSprite()));
 
-    int sheets = 0;
-    for (Node* child : fieldNode->getChildren())
-        if (dynamic_cast<SpriteBatchNode*>(child)) {
-            ++sheets;
-            EXPECT_EQ(child->getZOrder(), 5);
-        }
-    EXPECT_EQ(sheets, 3);
+    const std::vector<SpriteBatchNode*> sheets = GameVorlakSystem::batchNodeEffect->getBatchNode();
+    ASSERT_EQ(sheets.size(), 3u);
+    for (SpriteBatchNode* sheet : sheets) {
+        EXPECT_EQ(sheet->getParent(), fieldNode);
+        EXPECT_EQ(sheet->getZOrder(), 5);
+    }
 
     EXPECT_EQ(field->getBgName(), "map_1.png");
     EXPECT_EQ(field->getGroundName(), "map_1_ground.png");
-    EXPECT_EQ(field->getMapNameSprite()->getOpacity() <= 255, true);
     EXPECT_EQ(field->getTintLayer()->getOpacity(), 0);
 
     VorlakPlayer* hero = field->peekPlayer();
@@ -88,9 +88,9 @@ TEST_F(FieldLayerTest, NodeTreeAfterConstruction)
     EXPECT_EQ(int(hero->getType()), CharacterData::sharedCharacterData()->selectedCharacter);
     ASSERT_NE(hero->getBodyNode(), nullptr);
     EXPECT_EQ(hero->getBodyNode()->getParent(), GameVorlakSystem::fieldMonster->getLayer());
-    // The hero starts on the ground line, inside the field.
-    EXPECT_GE(hero->getPosition().x, hero->getLeftEdge());
-    EXPECT_LE(hero->getPosition().x, hero->getRightEdge());
+    // The hero waits left of the screen on its ground line, to walk in.
+    EXPECT_EQ(hero->getPosition(), Point(DeviceConfig::relativePixel(-800), hero->getBaseY()));
+    EXPECT_TRUE(hero->getSceneActing());
     for (int i = 0; i < LayerGameVorlakField::CUT_IN_MAX; ++i) {
         ASSERT_NE(field->getCutInSprite(i), nullptr);
         EXPECT_EQ(field->getCutInSprite(i)->getParent(), field);

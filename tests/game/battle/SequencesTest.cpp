@@ -76,6 +76,7 @@ TEST_F(SequencesTest, FeverIntroHoldsTheWorldThenShowsTheBonusField)
     playUntilBattleRuns();
     GameVorlakDirector* director = GameVorlakSystem::director;
     VorlakPlayer* hero = field->peekPlayer();
+    ASSERT_NE(hero, nullptr);
 
     field->feverStart();
     EXPECT_TRUE(director->isStoping(10004));
@@ -141,6 +142,7 @@ TEST_F(SequencesTest, BossKillClearsTheStageAndWalksOnToTheNextMap)
     playUntilBattleRuns();
     GameVorlakDirector* director = GameVorlakSystem::director;
     VorlakPlayer* hero = field->peekPlayer();
+    ASSERT_NE(hero, nullptr);
     hero->addStatus(PLAYER_STATUS::VALUES(100), 0);  // the monsters must not end the run meanwhile
     CharacterData* profile = CharacterData::sharedCharacterData();
     ASSERT_EQ(profile->currentStage, 0);

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(TouchRoutingTest, PadTurnsAndDoubleTapsDash)
 {
-    startAs(0);
+    ASSERT_NO_FATAL_FAILURE(startAs(0));
     struct Step {
         const char* what;
         bool left;
@@ -86,7 +86,7 @@ TEST_F(TouchRoutingTest, PadTurnsAndDoubleTapsDash)
 
 TEST_F(TouchRoutingTest, TheMidolOnlyTurns)
 {
-    startAs(1);
+    ASSERT_NO_FATAL_FAILURE(startAs(1));
     const int sp = hero->getStat(SP);
     for (int i = 0; i < 4; ++i) {
         pressSeconds += 0.1;
@@ -98,7 +98,7 @@ TEST_F(TouchRoutingTest, TheMidolOnlyTurns)
 
 TEST_F(TouchRoutingTest, SlidingOntoAPadTurnsButNeverPressesAButton)
 {
-    startAs(0);
+    ASSERT_NO_FATAL_FAILURE(startAs(0));
     TouchDispatcher* d = Director::getInstance()->getTouchDispatcher();
     ASSERT_FALSE(hero->isFlipX());
     d->touchesBegan({{7, rightPad()}});
@@ -107,9 +107,10 @@ TEST_F(TouchRoutingTest, SlidingOntoAPadTurnsButNeverPressesAButton)
     d->touchesMoved({{7, actionButton()}});
     EXPECT_FALSE(hero->getJumping());
     d->touchesEnded({{7, actionButton()}});
-    // Sliding onto the half the hero already faces changes nothing.
-    const int sp = hero->getStat(SP);
+    // Sliding onto the half the hero already faces changes nothing, however soon.
+    pressSeconds += 1.0;
     d->touchesBegan({{8, leftPad()}});
+    const int sp = hero->getStat(SP);
     pressSeconds += 0.1;
     d->touchesMoved({{8, leftPad() + Point(2, 0)}});
     EXPECT_EQ(hero->getStat(SP), sp);
@@ -118,14 +119,14 @@ TEST_F(TouchRoutingTest, SlidingOntoAPadTurnsButNeverPressesAButton)
 
 TEST_F(TouchRoutingTest, ActionJumps)
 {
-    startAs(0);
+    ASSERT_NO_FATAL_FAILURE(startAs(0));
     tap(actionButton());
     EXPECT_TRUE(hero->getJumping());
 }
 
 TEST_F(TouchRoutingTest, CancelledTouchLetsGoOfTheControls)
 {
-    startAs(0);
+    ASSERT_NO_FATAL_FAILURE(startAs(0));
     TouchDispatcher* d = Director::getInstance()->getTouchDispatcher();
     d->touchesBegan({{3, rightPad()}, {4, actionButton()}});
     EXPECT_FALSE(controls->getRightPadDefault()->isVisible());
@@ -137,7 +138,7 @@ TEST_F(TouchRoutingTest, CancelledTouchLetsGoOfTheControls)
 
 TEST_F(TouchRoutingTest, SkillPaysOnlyWhenTheCutInStarts)
 {
-    startAs(0);
+    ASSERT_NO_FATAL_FAILURE(startAs(0));
     CharacterData::sharedCharacterData()->playshop[1] = 1;
     controls->skillBtnOpen(1);
     GameVorlakDirector* director = GameVorlakSystem::director;

@@ -43,12 +43,6 @@ void EffectsFixture::SetUp()
     CharacterData::sharedCharacterData();
     runEmptyScene();
     GameVorlakSystem::Init();
-    // Until the composition root builds the sheet holders itself.
-    if (!GameVorlakSystem::batchNodeItem) {
-        GameVorlakSystem::batchNodeItem = ownItemSheets = new VorlakBatchNodeItem();
-        ownEffects = VorlakBatchNodeEffet::create();
-        GameVorlakSystem::batchNodeEffect = ownEffects.get();
-    }
     scene()->addChild(GameVorlakSystem::getFieldNode(), 0);
     particleLayer = engine::Layer::create();
     scene()->addChild(particleLayer, 4);
@@ -65,14 +59,6 @@ void EffectsFixture::TearDown()
     clearField();
     GameVorlakSystem::particleLayer = nullptr;
     GameVorlakSystem::coinLabelLayer = nullptr;
-    if (ownItemSheets) {
-        ownEffects->clearBatchNode();
-        ownEffects.reset();
-        delete ownItemSheets;
-        ownItemSheets = nullptr;
-        GameVorlakSystem::batchNodeItem = nullptr;
-        GameVorlakSystem::batchNodeEffect = nullptr;
-    }
     GameVorlakSystem::Release();
     CharacterData::purgeSharedCharacterData();
     EngineFixture::TearDown();

@@ -57,10 +57,6 @@ protected:
     engine::Layer* labelLayer = nullptr;     // owned by the scene
     engine::RecordingAudioBackend* audio = nullptr;
     static constexpr float kFrame = 1.0f / 60.0f;
-
-private:
-    VorlakBatchNodeItem* ownItemSheets = nullptr;
-    engine::RefPtr<VorlakBatchNodeEffet> ownEffects;
 };
 
 } // namespace effectstest

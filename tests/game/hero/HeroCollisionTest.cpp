@@ -17,8 +17,11 @@ protected:
     {
         HeroFixture::SetUp();
         makeHero(VorlakPlayer::HERO_ZIN);
-        if (!monstersReady())
-            GTEST_SKIP() << "the monster base does not take hits yet";
+    }
+    /// Tests of strikes need the monster base's hit.
+    bool strikesWork()
+    {
+        return monstersReady();
     }
     engine::Rect overHero() const
     {
@@ -46,6 +49,8 @@ protected:
 
 TEST_F(HeroCollisionTest, AMonsterInFrontStartsTheComboAndIsStruckInTheSameFrame)
 {
+    if (!strikesWork())
+        GTEST_SKIP() << "the monster base does not take hits yet";
     hero->addStatus(PLAYER_HURT, 10);  // no contact damage in this test
     FakeMonster* monster = addMonster(FAMILY_MONSTER_GROUND, overHero(), 1000);
     EXPECT_FALSE(hero->isAttackAnimating());
@@ -61,6 +66,8 @@ TEST_F(HeroCollisionTest, AMonsterInFrontStartsTheComboAndIsStruckInTheSameFrame
 
 TEST_F(HeroCollisionTest, ProcsFireAtMostOncePerPass)
 {
+    if (!strikesWork())
+        GTEST_SKIP() << "the monster base does not take hits yet";
     hero->addStatus(PLAYER_HURT, 10);
     shop(7) = 40;  // lightning on every normal strike
     std::vector<FakeMonster*> monsters;
@@ -76,6 +83,8 @@ TEST_F(HeroCollisionTest, ProcsFireAtMostOncePerPass)
 
 TEST_F(HeroCollisionTest, AKillIsCountedAndMarkedOnceAndDeletedAtTheNextPass)
 {
+    if (!strikesWork())
+        GTEST_SKIP() << "the monster base does not take hits yet";
     hero->addStatus(PLAYER_HURT, 10);
     battle->startStage(true);
     FakeMonster* monster = addMonster(FAMILY_MONSTER_GROUND, overHero(), 10);
@@ -93,6 +102,8 @@ TEST_F(HeroCollisionTest, AKillIsCountedAndMarkedOnceAndDeletedAtTheNextPass)
 
 TEST_F(HeroCollisionTest, ABossPhaseKillEndsThePassWithoutProcs)
 {
+    if (!strikesWork())
+        GTEST_SKIP() << "the monster base does not take hits yet";
     hero->addStatus(PLAYER_HURT, 10);
     reachTheLastKillBeforeTheBoss();
     const int killsBefore = battle->getKilledTotal();
@@ -121,6 +132,8 @@ TEST_F(HeroCollisionTest, ABossPhaseKillEndsThePassWithoutProcs)
 
 TEST_F(HeroCollisionTest, TheMidolHasNoAutomaticAttackButItsTornadoStrikes)
 {
+    if (!strikesWork())
+        GTEST_SKIP() << "the monster base does not take hits yet";
     // A fresh midol in place of the zin.
     hero->removeEntity();
     makeHero(VorlakPlayer::HERO_MIDOL);

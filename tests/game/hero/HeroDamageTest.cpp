@@ -66,7 +66,27 @@ TEST_F(HeroDamageTest, TheTutorialTakesNoHpButStillHurts)
     EXPECT_EQ(played("snd/s_40.mp3"), 1);
 }
 
-TEST_F(HeroDamageTest, DeathFailsTheBattleOnceEndsThePassAndFiresNoProc)
+TEST_F(HeroDamageTest, DeathFailsTheBattleOnceAndEndsThePass)
+{
+    makeHero(VorlakPlayer::HERO_ZIN);
+    hero->stats[1] = 5;
+    addMonster(FAMILY_MONSTER_FLY, overHero(), 1000);
+    addMonster(FAMILY_MONSTER_GROUND, overHero(), 1000);
+    addMonster(FAMILY_MONSTER_GROUND, overHero(), 1000);
+    heroFrame();
+    EXPECT_FALSE(hero->getAlive());
+    EXPECT_EQ(hero->stats[1], 0);
+    EXPECT_EQ(GameVorlakSystem::director->getState(), 4) << "the director fails the battle";
+    EXPECT_EQ(played("snd/s_40.mp3"), 1) << "the pass ends at the death: no second hit";
+    EXPECT_GT(hero->getSkeletonNode()->numberOfRunningActions(), 0u) << "the body blinks";
+
+    for (int f = 0; f < 30; ++f)
+        frame();
+    EXPECT_EQ(played("snd/s_40.mp3"), 1) << "a dead hero is not hit again";
+    EXPECT_EQ(hero->stats[1], 0);
+}
+
+TEST_F(HeroDamageTest, ADeathFiresNoProcOfTheSamePass)
 {
     makeHero(VorlakPlayer::HERO_ZIN);
     if (!monstersReady())
@@ -74,30 +94,14 @@ TEST_F(HeroDamageTest, DeathFailsTheBattleOnceEndsThePassAndFiresNoProc)
     shop(7) = 40;  // every normal strike reports the lightning
     hero->stats[1] = 5;
     hero->attackAnimation();
-    // The first monster is struck (and reports a proc); the second's touch kills the hero.
-    FakeMonster* struck = addMonster(FAMILY_MONSTER_FLY, overHero(), 1000);
-    hero->addStatus(PLAYER_HURT, 0.001f);
-    heroFrame(0.0f);
-    EXPECT_LT(struck->stats[1], 1000) << "struck while protected";
-    EXPECT_EQ(played("snd/s_57.mp3"), 1);
-
-    audio->clearCalls();
-    hero->subStatus(PLAYER_HURT);
     hero->addStatus(PLAYER_HIT_STOP, 0);
-    struck->subStatus(MONSTER_STATUS::MONSTER_ATTACKED);
+    // The first monster (hidden, so harmless) is struck and reports the proc; the second's touch kills.
+    FakeMonster* struck = addMonster(FAMILY_MONSTER_GROUND, overHero(), 1000);
     FakeMonster* second = addMonster(FAMILY_MONSTER_GROUND, overHero(), 1000);
-    FakeMonster* third = addMonster(FAMILY_MONSTER_GROUND, overHero(), 1000);
-    heroFrame();
-    EXPECT_FALSE(hero->getAlive());
-    EXPECT_EQ(hero->stats[1], 0);
-    EXPECT_EQ(GameVorlakSystem::director->getState(), 4);
-    EXPECT_EQ(played("snd/s_40.mp3"), 1) << "the pass ends at the death";
+    struck->addStatus(MONSTER_STATUS::MONSTER_HIDE, 1);
+    heroFrame(0);
+    EXPECT_EQ(struck->stats[1], 990);
+    EXPECT_FALSE(hero->getAlive()) << "killed by the second monster's touch";
     EXPECT_EQ(played("snd/s_57.mp3"), 0) << "no proc after the death";
-    EXPECT_EQ(second->stats[1], 1000);
-    EXPECT_EQ(third->stats[1], 1000);
-
-    for (int f = 0; f < 30; ++f)
-        frame();
-    EXPECT_EQ(played("snd/s_40.mp3"), 1) << "a dead hero is not hit again";
-    EXPECT_EQ(hero->stats[1], 0);
+    EXPECT_EQ(second->stats[1], 1000) << "the pass ended before the second monster";
 }

@@ -126,11 +126,10 @@ bool HeroFixture::monstersReady()
     FakeMonster* probe = addMonster(FAMILY_MONSTER_GROUND, engine::Rect(5000, 5000, 1, 1), 100);
     bool light = false;
     bool meteor = false;
-    const bool filed = probe->getEntity() && GameVorlakSystem::entityManager->getEntitiesCnt(FAMILY_MONSTER_GROUND) > 0;
     probe->hitByPlayer(ATTACKED_LIGHT, hero, light, meteor);
     const bool hit = probe->stats[1] < 100;
     probe->removeEntity();
-    return filed && hit;
+    return hit;
 }
 
 void HeroFixture::heroFrame(float dt)

@@ -25,12 +25,14 @@ public:
     static FakeMonster* spawn(FAMILY_ID family, engine::Node* parent, const engine::Rect& box, int hp, int type = 1000);
     engine::Rect getBoundingBox() override { return box; }
     void setSpawnPositionY() override {}
+    void setEntity(Entity* e) override { fileEntity(e, ownFamily); }
 
     engine::Rect box;
 
 protected:
-    explicit FakeMonster(FAMILY_ID family) : VorlakMonster(family) {}
+    explicit FakeMonster(FAMILY_ID family) : VorlakMonster(family), ownFamily(family) {}
     void act(float) override {}
+    FAMILY_ID ownFamily;
 };
 
 /// The battle manager without its spawners: nothing it sends in reaches the field.
@@ -54,7 +56,7 @@ protected:
     /// The hero of a type, with its stand-in skeleton, standing on the base line at x.
     VorlakPlayer* makeHero(int type, float x = 400);
     FakeMonster* addMonster(FAMILY_ID family, const engine::Rect& box, int hp = 1000, int type = 1000);
-    /// Whether the monster base files its monsters and takes hits (it lands apart from the hero).
+    /// Whether the monster base takes hits (it lands apart from the hero).
     bool monstersReady();
     /// One frame of the hero alone (what the component system does for family 0).
     void heroFrame(float dt = 1.0f / 60.0f);

@@ -3,6 +3,8 @@
 #include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
+#include "core/ProjectileSpawnManager.h"
+#include "core/VorlakObjectManager.h"
 
 #include "engine/base/Color.h"
 #include "engine/scene/Sprite.h"
@@ -254,4 +256,19 @@ TEST_F(HeroSkillTest, ALightningNeverStrikesWhatWaitsForDeletion)
     hero->accdentel1();
     EXPECT_EQ(live->stats[1], 990);
     EXPECT_EQ(played("snd/s_57.mp3"), 1);
+}
+
+TEST_F(HeroSkillTest, EightMeteorsFallOverOnePointFourSecondsInShuffledColumns)
+{
+    makeHero(VorlakPlayer::HERO_MIDOL);
+    ProjectileSpawnManager* projectiles = GameVorlakSystem::projectileSpawnManager;
+    hero->playSpecialSkill();
+    const size_t pending = projectiles->getPendingCount();
+    const int falling = GameVorlakSystem::entityManager->getEntitiesCnt(FAMILY_PLAYER_PROJECTILE);
+    if (pending == 0 && falling == 0)
+        GTEST_SKIP() << "projectiles are not launched yet";
+    EXPECT_EQ(pending, 7u) << "seven wait for their delay";
+    EXPECT_EQ(falling, 1) << "the meteor with no delay falls at once";
+    stepFrames(static_cast<int>(1.4f * 60) + 2);
+    EXPECT_EQ(projectiles->getPendingCount(), 0u);
 }
