@@ -7,7 +7,6 @@
 
 #include "Framework/Random.h"
 #include "battle/FieldLayerMonster.h"
-#include "engine/scene/Layer.h"
 #include "objects/monster/VorlakMonster.h"
 #include "objects/obstacle/VorlakObstacle.h"
 #include "objects/special/VorlakSpecialmon.h"
@@ -16,6 +15,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Macros.h"
+#include "engine/scene/Layer.h"
 
 #include <algorithm>
 #include <vector>
