@@ -190,6 +190,7 @@ TEST_F(HeroInBattleTest, ADeadHeroLeavesTheFieldOnce)
     EXPECT_EQ(VorlakPlayer::findHero(), nullptr) << "the hero is deleted";
     EXPECT_EQ(field->peekPlayer(), nullptr);
     stepFrames(60);
+    EXPECT_EQ(VorlakPlayer::findHero(), nullptr) << "nothing brings a hero back";
 }
 
 TEST_F(HeroInBattleTest, TheFieldNodesActionsGoOnAfterABladeHasStruck)
