@@ -220,4 +220,6 @@ TEST_F(HeroInBattleTest, TheFieldNodesActionsGoOnAfterABladeHasStruck)
     EXPECT_FALSE(done) << "the field node's actions are held while the blade strikes";
     stepFrames(60);
     EXPECT_TRUE(done) << "and go on once it has gone";
+    // Not one of the spawner's monsters: it leaves the way it came.
+    target->removeEntity();
 }
