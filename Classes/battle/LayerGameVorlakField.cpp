@@ -21,10 +21,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
 
-#if __has_include("battle/panels/LayerPlayShop.h")
 #include "battle/panels/LayerPlayShop.h"
-#define VORLAK_HAS_PLAY_SHOP 1
-#endif
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -376,13 +373,7 @@ void LayerGameVorlakField::changeBg(const std::string& newBg, const std::string&
 
 void LayerGameVorlakField::openMarket()
 {
-#ifdef VORLAK_HAS_PLAY_SHOP
     addChild(LayerPlayShop::create(), 255);
-#else
-    // Until the shop exists the merchant leaves at once and play goes on.
-    ENGINE_LOG("openMarket: no in-battle shop in this build; the merchant leaves");
-    runAction(Sequence::create(DelayTime::create(0), CallFunc::create([]() { GameVorlakSystem::director->closePlayShop(); })));
-#endif
 }
 
 void LayerGameVorlakField::setPositionPlace()

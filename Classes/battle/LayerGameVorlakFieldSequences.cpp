@@ -9,6 +9,7 @@
 #include "battle/hud/VorlakUI_ControlLayer.h"
 #include "battle/hud/VorlakUI_DynamicLayer.h"
 #include "battle/hud/VorlakUI_MenuLayer.h"
+#include "battle/panels/LayerQDResult2.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "core/CharacterData.h"
 #include "core/ComponentSystem.h"
@@ -26,11 +27,6 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
-
-#if __has_include("battle/panels/LayerQDResult2.h")
-#include "battle/panels/LayerQDResult2.h"
-#define VORLAK_HAS_RUN_OVER_PANEL 1
-#endif
 
 #include <cstdio>
 #include <string>
@@ -484,15 +480,9 @@ void LayerGameVorlakField::showResult(bool cleared)
         panel->setResult(getPlayTime(), ui ? ui->getDynamic()->getTargetCoin() : 0);
         return;
     }
-#ifdef VORLAK_HAS_RUN_OVER_PANEL
     LayerQDResult2* panel = LayerQDResult2::create();
     panel->setScale(0);
     addChild(panel, 2);
-#else
-    // Until the run-over panel exists, the run ends on its own a moment later.
-    ENGINE_LOG("run over: no run-over panel in this build, leaving the battle");
-    runAction(Sequence::create(DelayTime::create(3.0f), CallFunc::create([this]() { successedGame(0); })));
-#endif
 }
 
 void LayerGameVorlakField::successedGame(int choice)

@@ -8,6 +8,7 @@
 #include "menus/LayerLobby.h"
 #include "menus/LayerMainUpper.h"
 #include "menus/LayerPopupYesNo.h"
+#include "menus/LayerRanking.h"
 #include "menus/LayerTutorial2.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -61,6 +62,8 @@ bool LayerMenuBackground::init()
     upper->chargeHeart();
 
     setThisSpriteLayer();
+    ranking = LayerRanking::create();
+    addChild(ranking.get());
     addSprite("mainUI/choose_chr_bg.png", Point(cx + 188, 332), SPR_CARD);
     loadCharacter(CharacterData::sharedCharacterData()->selectedCharacter);
 
@@ -140,12 +143,14 @@ void LayerMenuBackground::layerObjectsHide(bool visible)
     ButtonVisible(visible);
     SpriteVisible(visible);
     for (int id = 0; id < kStatLabels; ++id) setLabelVisible(id, visible);
+    if (ranking) ranking->setVisible(visible);
 }
 
 void LayerMenuBackground::hideForScreen(bool labels)
 {
     ButtonVisible(false);
     SpriteVisible(false);
+    if (ranking) ranking->setVisible(false);
     if (labels)
         for (int id = 0; id < kStatLabels; ++id) setLabelVisible(id, false);
 }

@@ -8,6 +8,7 @@
 
 class LayerMainUpper;
 class LayerLobby;
+class LayerRanking;
 
 /// The main menu's layer: background, upper bar, the selected hero's card and the buttons that
 /// open the lobby and the other screens, which are its children and call back through gMainMenu.
@@ -39,6 +40,7 @@ public:
     bool isMenuActive() const { return menuActive; }
     LayerMainUpper* getUpper() const { return upper.get(); }
     LayerLobby* getLobby() const { return lobby.get(); }
+    LayerRanking* getRanking() const { return ranking.get(); }
 
 private:
     LayerMenuBackground();
@@ -47,6 +49,7 @@ private:
     engine::Size winSize;
     engine::RefPtr<LayerMainUpper> upper;
     engine::RefPtr<LayerLobby> lobby;
+    engine::RefPtr<LayerRanking> ranking;
     bool menuActive = true;
 };
 

@@ -88,7 +88,9 @@ void Node::removeChild(Node* child, bool cleanupChild)
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
     RefPtr<Node> hold(child);
-    if (running_) {
+    // Whether the child is on stage, not the parent: a parent in the middle of its own exit
+    // has stopped running, its children not yet.
+    if (child->running_) {
         child->onExitTransitionDidStart();
         child->onExit();
     }
@@ -112,7 +114,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanupChildren)
     std::vector<Node*> old;
     old.swap(children_);
     for (Node* child : old) {
-        if (running_) {
+        if (child->running_) {
             child->onExitTransitionDidStart();
             child->onExit();
         }
@@ -179,7 +181,7 @@ void Node::onExit()
     pauseSchedulerAndActions();
     running_ = false;
     for (auto& child : snapshot(children_))
-        if (child->parent_ == this) child->onExit();
+        if (child->parent_ == this && child->running_) child->onExit();
 }
 
 void Node::setPosition(const Point& p) { position_ = p; }

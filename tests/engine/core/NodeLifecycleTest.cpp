@@ -239,4 +239,48 @@ TEST_F(NodeLifecycleTest, ChildAddedWhileItsParentEntersIsEnteredOnce)
     EXPECT_FALSE(late->isRunning());
 }
 
+// Rule: a child taken away while its parent exits (by a sibling's onExit, say) is exited once too.
+class RemovesSiblingOnExit : public Node {
+public:
+    static RemovesSiblingOnExit* create(Node* sibling)
+    {
+        auto* n = new RemovesSiblingOnExit();
+        n->sibling_ = sibling;
+        n->autorelease();
+        return n;
+    }
+    void onExit() override
+    {
+        Node::onExit();
+        if (sibling_ && sibling_->getParent()) sibling_->removeFromParent();
+    }
+
+private:
+    Node* sibling_ = nullptr;  // not retained: the parent holds it
+};
+
+class CountsExits : public Node {
+public:
+    ENGINE_CREATE_FUNC(CountsExits)
+    void onExit() override
+    {
+        Node::onExit();
+        ++exits;
+    }
+    int exits = 0;
+};
+
+TEST_F(NodeLifecycleTest, ChildTakenAwayWhileItsParentExitsIsExitedOnce)
+{
+    Node* parent = Node::create();
+    RefPtr<CountsExits> later(CountsExits::create());
+    parent->addChild(RemovesSiblingOnExit::create(later.get()));
+    parent->addChild(later.get());
+    scene()->addChild(parent);
+    ASSERT_TRUE(later->isRunning());
+    parent->removeFromParent();
+    EXPECT_FALSE(later->isRunning());
+    EXPECT_EQ(later->exits, 1);
+}
+
 } // namespace

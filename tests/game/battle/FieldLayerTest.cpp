@@ -9,9 +9,11 @@
 #include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
 #include "core/PlayerSpawnManager.h"
+#include "core/VorlakGameStage.h"
 #include "objects/player/VorlakPlayer.h"
 
 #include "engine/director/Director.h"
+#include "engine/render/Texture2D.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/GLView.h"
@@ -112,6 +114,19 @@ TEST_F(FieldLayerTest, SpendsOneOfEachOwnedItemAndAnswersOutOfRangeWithFalse)
     EXPECT_FALSE(field->usedItem(-1));
     EXPECT_FALSE(field->usedItem(5));
     EXPECT_FALSE(field->usedItem(1000));
+}
+
+TEST_F(FieldLayerTest, ALaterStageStartsOnTheFirstMapWithItsOwnPhases)
+{
+    CharacterData::sharedCharacterData()->currentStage = 3;
+    VorlakGameStage::_phases.clear();
+    LayerGameVorlakField* field = enterField();
+    EXPECT_EQ(field->getBgName(), "map_1.png");
+    EXPECT_NE(field->getMapNameSprite()->getTexture()->getPath().find("map_1_name.png"), std::string::npos);
+    VORLAK_STAGE_DATA stage3;
+    VorlakGameStage::getStageData(3, stage3);
+    ASSERT_FALSE(stage3.phases.empty());
+    EXPECT_EQ(VorlakGameStage::_phases.size(), stage3.phases.size());
 }
 
 TEST_F(FieldLayerTest, BackgroundStretchesOnlyOnWindowsWiderThan960)

@@ -59,6 +59,7 @@ TEST_F(BattleManagerTest, ABossPhaseClearsTheFieldWithTheClearEffect)
                                          GameVorlakSystem::entityManager->getEntitiesCnt(FAMILY_MONSTER_GROUND) +
                                          GameVorlakSystem::entityManager->getEntitiesCnt(FAMILY_OBSTACLE) +
                                          GameVorlakSystem::entityManager->getEntitiesCnt(FAMILY_SPECIALMON));
+    const int items = GameVorlakSystem::entityManager->getEntitiesCnt(FAMILY_ITEM);
     clearEffects.clear();
 
     killMonsters(9);
@@ -81,7 +82,7 @@ TEST_F(BattleManagerTest, ABossPhaseClearsTheFieldWithTheClearEffect)
 
     stepFrames(1);
     EXPECT_EQ(GameVorlakSystem::entityManager->getEntitiesCnt(FAMILY_MONSTER_GROUND), 0);
-    EXPECT_EQ(GameVorlakSystem::entityManager->getEntitiesCnt(FAMILY_ITEM), 1);
+    EXPECT_EQ(GameVorlakSystem::entityManager->getEntitiesCnt(FAMILY_ITEM), items) << "items stay";
 }
 
 TEST_F(BattleManagerTest, TheBossKillEndsTheStageOnceAndTheNextStageWaits)

@@ -69,7 +69,7 @@ public:
     void setUserObject(Ref* o);
 
     // Lifecycle: enter runs children first, then marks this node running. A child added while its
-    // parent enters is entered with it.
+    // parent enters is entered with it; one taken away while its parent exits is exited.
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
