@@ -2,8 +2,9 @@
 
 #include "engine/scene/Scene.h"
 
-/// The first scene at start-up: reads the profile, builds the battle services and starts a
-/// battle with the profile's hero. (The menus take its place later.)
+/// Straight into a battle: reads the profile (a first start makes the writable save), builds the
+/// battle services and starts a battle with the profile's hero at once. It was the start-up's first
+/// scene before the menus; tools and tests use it to reach a battle without the menus.
 class FirstScene : public engine::Scene {
 public:
     static engine::Scene* scene();

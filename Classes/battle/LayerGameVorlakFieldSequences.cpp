@@ -4,12 +4,12 @@
 #include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
 #include "battle/SceneStoryPicture.h"
-#include "battle/panels/LayerQDResult2.h"
 #include "battle/hud/LayerQDResult.h"
 #include "battle/hud/VorlakUIManager.h"
 #include "battle/hud/VorlakUI_ControlLayer.h"
 #include "battle/hud/VorlakUI_DynamicLayer.h"
 #include "battle/hud/VorlakUI_MenuLayer.h"
+#include "battle/panels/LayerQDResult2.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "core/CharacterData.h"
 #include "core/ComponentSystem.h"
@@ -27,7 +27,6 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
-
 
 #include <cstdio>
 #include <string>
@@ -481,7 +480,7 @@ void LayerGameVorlakField::showResult(bool cleared)
         panel->setResult(getPlayTime(), ui ? ui->getDynamic()->getTargetCoin() : 0);
         return;
     }
-LayerQDResult2* panel = LayerQDResult2::create();
+    LayerQDResult2* panel = LayerQDResult2::create();
     panel->setScale(0);
     addChild(panel, 2);
 }

@@ -3,6 +3,8 @@
 #include "core/ComponentSystem.h"
 #include "core/GameVorlakSystem.h"
 #include "battle/LayerGameVorlakField.h"
+#include "objects/player/PlayerStatusList.h"
+#include "objects/player/VorlakPlayer.h"
 
 #include "Framework/DeviceConfig.h"
 
@@ -94,6 +96,8 @@ void FeverCollector::endBgFadeOut()
     if (ComponentSystem* components = GameVorlakSystem::componentSystem)
         components->startFeverMode(false);
     if (LayerGameVorlakField* field = GameVorlakSystem::vorlakField) {
+        if (VorlakPlayer* hero = field->peekPlayer())
+            hero->subStatus(PLAYER_STATUS::PLAYER_SPECIAL_PROTECT);
         field->setBgUpperColor(engine::Color3B(0, 0, 0), 0);
         field->showFerverMap(false);
         field->playBGMusic();

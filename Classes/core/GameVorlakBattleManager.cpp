@@ -10,9 +10,10 @@
 #include "core/VorlakObjectManager.h"
 #include "battle/LayerGameVorlakField.h"
 #include "battle/hud/VorlakUIManager.h"
-#include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "battle/hud/VorlakUI_DynamicLayer.h"
+#include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "objects/VorlakFieldObject.h"
+#include "objects/player/VorlakPlayer.h"
 
 #include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
@@ -32,21 +33,8 @@ constexpr float ITEM_REWARD_SPAWN_X[19] = {20, 19, 21, 18, 22, 17, 23, 16, 24, 1
 constexpr float kSpikeDelays[3] = {0.2f, 0.15f, 0.1f};
 constexpr float kWeightDelays[3] = {0.4f, 0.3f, 0.2f};
 
-bool isSpike(int type) { return type >= 5010 && type <= 5019; }
-bool isWeight(int type) { return type >= 5000 && type <= 5009; }
-
-/// Kinds that enter at a screen edge: plants, dashers and every trap.
-bool isTrapObject(int type)
-{
-    return (type >= 1030 && type <= 1039) || (type >= 1060 && type <= 1069) || (type >= 5000 && type <= 5019);
-}
-
-/// Flying monsters and every boss but the charging one.
-bool isFlyingMob(int type)
-{
-    return (type >= 1010 && type <= 1029) || (type >= 1040 && type <= 1059) || (type >= 1070 && type <= 1079) ||
-           (type >= 6010 && type <= 6049);
-}
+bool isSpike(int type) { return NPCSpawnManager::isSpike(type); }
+bool isWeight(int type) { return NPCSpawnManager::isChu(type); }
 
 float windowWidth()
 {
@@ -220,7 +208,7 @@ void GameVorlakBattleManager::chooseMonster(const STAGE_PHASE& phase)
             hit = true;
         }
         const int id = phase.mob(k);
-        const bool taken = isFlyingMob(id) ? flying < phase.mobfly : ground < phase.mobland;
+        const bool taken = NPCSpawnManager::isFlyingMob(id) ? flying < phase.mobfly : ground < phase.mobland;
         if (!taken)
             continue;
         if (id != 0)
@@ -349,7 +337,7 @@ bool GameVorlakBattleManager::addKillCount(int count, int type)
     killedTotal += 1;
     if (currentMonsters < 0)
         currentMonsters = 0;
-    if (isTrapObject(type))
+    if (NPCSpawnManager::isTrObject(type))
         removedTrap(type);
     // Kills after the stage's last phase (the boss banner, the walk-off) end nothing again.
     const STAGE_PHASE* p = currentPhase();
@@ -375,6 +363,10 @@ bool GameVorlakBattleManager::setNextPhase()
 void GameVorlakBattleManager::clearMonsters()
 {
     createItem(CLEAR_COIN_ITEM, engine::Point(DeviceConfig::relativePixel(windowWidth() / 2), DeviceConfig::relativePixel(420)));
+    if (LayerGameVorlakField* field = fieldLayer()) {
+        if (VorlakPlayer* hero = field->peekPlayer())
+            hero->kickOut(0);
+    }
     phaseRunning = false;
     if (bossPhase)
         bossKilled();
@@ -420,6 +412,8 @@ void GameVorlakBattleManager::goNextStage()
 
 void GameVorlakBattleManager::exit()
 {
+    // Nothing more spawns for a battle that is over, even if a stray step comes.
+    phaseRunning = false;
     VorlakObjectManager* manager = GameVorlakSystem::entityManager;
     if (!manager)
         return;

@@ -6,13 +6,19 @@
 #include "core/ItemSpawnManager.h"
 #include "core/NPCSpawnManager.h"
 #include "battle/LayerGameVorlakField.h"
-#include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "battle/hud/VorlakUIManager.h"
+#include "battle/sheets/VorlakBatchNodeEffet.h"
+#include "menus/SceneMainMenu.h"
 #include "objects/VorlakFieldObject.h"
+
+#include "engine/director/Director.h"
+#include "engine/scene/TransitionFade.h"
 
 #include <algorithm>
 
 namespace {
+
+constexpr float kSceneFade = 0.7f;
 
 LayerGameVorlakField* fieldLayer()
 {
@@ -213,6 +219,7 @@ void GameVorlakDirector::exitGame()
 {
     if (LayerGameVorlakField* field = fieldLayer())
         field->deletePlayer();
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kSceneFade, SceneMainMenu::create()));
 }
 
 void GameVorlakDirector::slowFrames(unsigned step, unsigned frames)

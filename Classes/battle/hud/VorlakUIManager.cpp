@@ -5,6 +5,7 @@
 #include "battle/hud/VorlakUI_DynamicLayer.h"
 #include "battle/hud/VorlakUI_MenuLayer.h"
 #include "battle/hud/VorlakUI_StaticLayer.h"
+#include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
 #include "core/VorlakGameDataPlayer.h"
 
@@ -73,7 +74,12 @@ void VorlakUIManager::initLayers()
     VorlakGameDataPlayer::setGaugeListener(dynamicLayer.get());
 }
 
-void VorlakUIManager::update(float dt) { dynamicLayer->updateFrame(dt); }
+void VorlakUIManager::update(float dt)
+{
+    GameVorlakDirector* director = GameVorlakSystem::director;
+    menuLayer->setHeldByShop(director && director->isStoping(STOP_PLAY_SHOP));
+    dynamicLayer->updateFrame(dt);
+}
 
 void VorlakUIManager::pause()
 {

@@ -10,8 +10,8 @@
 #include "objects/item/VorlakItemCard.h"
 
 #include "Framework/CustomLabelBMFont.h"
-#include "Framework/Random.h"
 #include "Framework/DeviceConfig.h"
+#include "Framework/Random.h"
 #include "Framework/SimpleProgressB.h"
 
 #include "engine/Actions.h"
@@ -77,7 +77,6 @@ VorlakUI_DynamicLayer::~VorlakUI_DynamicLayer()
     for (Sprite*& buff : buffs) dropNode(buff);
     buffs.clear();
     removeCasting();
-    if (feverCollector) feverCollector->clear();
     dropNode(feverCollector);
     dropNode(remainBack);
     dropNode(nextIcon);

@@ -61,6 +61,7 @@ void VorlakUI_MenuLayer::initLayer()
     optionMenu = Menu::create(pauseItem, playItem, exitItem);
     optionMenu->retain();
     optionMenu->setPosition(0, 0);
+    optionMenu->setEnabled(enabledByScreens && !heldByShop);
     if (layer) layer->addChild(optionMenu, kMenuZ);
 }
 
@@ -107,7 +108,14 @@ void VorlakUI_MenuLayer::menuVisible(bool visible)
 
 void VorlakUI_MenuLayer::setMenuEnabled(bool enabled)
 {
-    if (optionMenu) optionMenu->setEnabled(enabled);
+    enabledByScreens = enabled;
+    if (optionMenu) optionMenu->setEnabled(enabledByScreens && !heldByShop);
+}
+
+void VorlakUI_MenuLayer::setHeldByShop(bool held)
+{
+    heldByShop = held;
+    setMenuEnabled(enabledByScreens);
 }
 
 bool VorlakUI_MenuLayer::isMenuEnabled() const { return optionMenu && optionMenu->isEnabled(); }

@@ -34,6 +34,10 @@ public:
     /// A screen opened over the HUD (the in-battle shop) turns the menu off, so no press reaches it
     /// through the screen, and back on when it closes.
     void setMenuEnabled(bool enabled);
+    /// While the in-battle shop holds the battle the menu takes no touch either, whatever
+    /// setMenuEnabled said; the HUD's frame step keeps this up to date.
+    void setHeldByShop(bool held);
+    /// Whether the menu takes touches now.
     bool isMenuEnabled() const;
 
     engine::Menu* getOptionMenu() const { return optionMenu; }
@@ -49,4 +53,6 @@ private:
     engine::MenuItemImage* pauseItem = nullptr;
     engine::MenuItemImage* playItem = nullptr;
     engine::MenuItemImage* exitItem = nullptr;
+    bool enabledByScreens = true;
+    bool heldByShop = false;
 };

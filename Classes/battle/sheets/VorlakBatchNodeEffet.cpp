@@ -80,17 +80,13 @@ VorlakBatchNodeEffet::~VorlakBatchNodeEffet()
     clearBatchNode();
 }
 
-void VorlakBatchNodeEffet::onEnter()
-{
-    System::onEnter();
-}
-
-void VorlakBatchNodeEffet::onExit()
-{
-    System::onExit();
-}
-
 std::vector<engine::SpriteBatchNode*> VorlakBatchNodeEffet::getBatchNode()
+{
+    loadSheets();
+    return sheets;
+}
+
+void VorlakBatchNodeEffet::loadSheets()
 {
     if (sheets.empty()) {
         engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
@@ -103,14 +99,13 @@ std::vector<engine::SpriteBatchNode*> VorlakBatchNodeEffet::getBatchNode()
             sheets.push_back(batchNode);
         }
     }
-    return sheets;
 }
 
 engine::SpriteBatchNode* VorlakBatchNodeEffet::getBatchNode(EFFECT_NUMBER n)
 {
     if (!validEffect(n))
         ENGINE_ASSERT(0, "unknown effect number");
-    getBatchNode();
+    loadSheets();
     if (n <= kLastOfSheetA)
         return sheets[kSheetA];
     if (n <= kLastOfSheetB)
@@ -129,20 +124,20 @@ std::string VorlakBatchNodeEffet::getEffectName(EFFECT_NUMBER n)
 
 void VorlakBatchNodeEffet::getStartSprite(EFFECT_NUMBER n, engine::Sprite*& out)
 {
-    getBatchNode();
+    loadSheets();
     out = SheetRegistry::retainedSprite("effect_" + getEffectName(n) + "_1");
 }
 
 void VorlakBatchNodeEffet::getActions(EFFECT_NUMBER n, EntityAction& action)
 {
-    getBatchNode();
+    loadSheets();
     action.loadAction("VorlakEffect/effect_" + getEffectName(n) + "_play");
 }
 
 EntityActionSprite* VorlakBatchNodeEffet::createEffect(EFFECT_NUMBER n)
 {
     const std::string name = getEffectName(n);
-    getBatchNode();
+    loadSheets();
     auto record = std::make_unique<EntityActionSprite>();
     record->loadAction("VorlakEffect/effect_" + name + "_play");
     record->loadStartSprite("effect_" + name + "_1");

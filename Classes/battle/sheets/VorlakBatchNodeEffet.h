@@ -37,8 +37,6 @@ public:
 
     /// Moves chasing effects and particles with their objects.
     void update(float dt) override;
-    void onEnter() override;
-    void onExit() override;
 
     /// Sheets A, B and C, loaded on first use; the field layer hangs them under the field node.
     std::vector<engine::SpriteBatchNode*> getBatchNode();
@@ -90,6 +88,8 @@ public:
     size_t getLinkedEffectCount() const;
 
 private:
+    /// Loads the three sheets the first time.
+    void loadSheets();
     EntityActionSprite* createEffect(EFFECT_NUMBER n);
     /// Adds the record's sprite to its sheet; false when the effect cannot be shown.
     bool attachToSheet(EntityActionSprite* record, EFFECT_NUMBER n);
@@ -99,7 +99,6 @@ private:
     void detachEffect(EntityActionSprite* record);
     void releaseFreeze(EntityActionSprite* record);
     RECYCLE_PARTICLE_INFO* createParticle(tagPARTICLE_EFFECT k);
-    RECYCLE_PARTICLE_INFO* getParticle(tagPARTICLE_EFFECT k) { return createParticle(k); }
     RECYCLE_PARTICLE_INFO* startParticle(tagPARTICLE_EFFECT k, const engine::Point& position, bool keep,
                                          engine::Node* layer, float scale);
     void stopParticle(RECYCLE_PARTICLE_INFO& record);

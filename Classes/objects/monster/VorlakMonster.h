@@ -40,7 +40,6 @@ public:
     void update(float dt) final;
     void setEntity(Entity* entity) override;
     void removeEntityCustom() override;
-    void draw() override;
     void accMonsterDamage() override;
     void setFeverStatus(bool on) override;
 
@@ -62,7 +61,6 @@ public:
     bool isStatus(int value) const;
     void subStatus(int value);
     void eraseStatus(int value);
-    const MonsterStatusList& getStatusList() const { return statusList; }
     void loadAi(const char* name);
     void loadAi(const std::string& name) { loadAi(name.c_str()); }
     MonsterAi& getMonsterAi() { return monsterAi; }
@@ -103,8 +101,6 @@ protected:
     bool riseToGround(float step);
     /// One frame of an accelerating dash toward a wall; true when it hit one (the target is put one pixel inside).
     bool dashStep(float maxStep, bool left, float& acceleration);
-    /// value moved toward target by step, landing exactly when the step would reach it.
-    static float approach(float value, float target, float step);
     /// The plain per-frame step, stat 0 / 10.
     float plainStep() const;
     /// The window width as the engine reports it.

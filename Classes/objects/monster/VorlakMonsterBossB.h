@@ -32,9 +32,7 @@ public:
     static engine::Point spotPosition(int spot);
 
     STATE getState() const { return state; }
-    float getStateTimer() const { return stateTimer; }
     int getSpot() const { return spot; }
-    int getExtraShots() const { return extraShots; }
 
 protected:
     explicit VorlakMonsterBossB(int unused);

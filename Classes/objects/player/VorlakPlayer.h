@@ -185,6 +185,10 @@ protected:
     /// Plays one combo step from a table (zin and shaq).
     void playComboStep(const PlayerTables::COMBO_STEP* steps, int count, const float* offsetsRight,
                        const float* offsetsLeft, bool firstHitDust);
+    /// This frame's run, dash, push and kick-out along x, clamped unless the hero walks off.
+    void moveHorizontally(int speed);
+    /// This frame's jump, fall or ground pull, and the background bob that follows them.
+    void moveVertically();
     /// The hit-stop wait shared by the zin and the shaq; true when this frame waits.
     bool hitStopWait();
     /// The jump of the zin and the shaq.

@@ -46,6 +46,32 @@ void VorlakPlayer::updateMove(float)
     if (dashFrames > 0)
         speed *= dashMultiplier(dashFrames);
 
+    moveHorizontally(speed);
+    moveVertically();
+
+    if (!(isStatus(PLAYER_HIT_STOP) && isStatus(PLAYER_HURT)))
+        hitStopFrames = 0;
+
+    if (isStatus(PLAYER_RUSH)) {
+        ++rushFrame;
+        if (rushFrame >= 0 && rushFrame < RUSH_TABLE_SIZE)
+            moveTarget.y += DeviceConfig::relativePixel(static_cast<float>(SPECIAL_JUMP_OFFSET[rushFrame]));
+    }
+
+    if (dashFrames > 0) {
+        --dashFrames;
+        if (dashFrames == 0) {
+            subStatus(PLAYER_DASH);
+            setPauseAction(false);
+        }
+    }
+
+    // Show this frame's result now, so a press is seen in the frame it is handled.
+    skeleton->setPosition(moveTarget);
+}
+
+void VorlakPlayer::moveHorizontally(int speed)
+{
     const float push = updateMoveZoom();
     float step = DeviceConfig::relativePixel(static_cast<float>(speed) / ENTITY_MOVE_FACTOR) + push;
     if (isFlipX())
@@ -72,7 +98,10 @@ void VorlakPlayer::updateMove(float)
         if (GameVorlakSystem::vorlakField)
             GameVorlakSystem::vorlakField->reachedRightEdge();
     }
+}
 
+void VorlakPlayer::moveVertically()
+{
     const float baseY = getBaseY();
     if (jumping) {
         if (jumpFrame <= JUMP_RISE_LAST) {
@@ -109,26 +138,6 @@ void VorlakPlayer::updateMove(float)
         if (!isStatus(PLAYER_RUSH))
             moveToGroundLine(baseY, GROUND_PULL);
     }
-
-    if (!(isStatus(PLAYER_HIT_STOP) && isStatus(PLAYER_HURT)))
-        hitStopFrames = 0;
-
-    if (isStatus(PLAYER_RUSH)) {
-        ++rushFrame;
-        if (rushFrame >= 0 && rushFrame < RUSH_TABLE_SIZE)
-            moveTarget.y += DeviceConfig::relativePixel(static_cast<float>(SPECIAL_JUMP_OFFSET[rushFrame]));
-    }
-
-    if (dashFrames > 0) {
-        --dashFrames;
-        if (dashFrames == 0) {
-            subStatus(PLAYER_DASH);
-            setPauseAction(false);
-        }
-    }
-
-    // Show this frame's result now, so a press is seen in the frame it is handled.
-    skeleton->setPosition(moveTarget);
 }
 
 float VorlakPlayer::updateMoveZoom()

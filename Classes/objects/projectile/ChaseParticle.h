@@ -15,7 +15,6 @@ public:
     /// Stops it; later calls do nothing.
     void stop();
     bool isPlaying() const { return record != nullptr; }
-    RECYCLE_PARTICLE_INFO* get() const { return record; }
 
 private:
     RECYCLE_PARTICLE_INFO* record = nullptr;  // the effect manager's record, not owned

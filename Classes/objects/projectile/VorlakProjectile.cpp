@@ -41,8 +41,6 @@ void VorlakProjectile::removeEntityCustom()
     FieldWorld::get().projectileRemoved(getEntityID());
 }
 
-void VorlakProjectile::draw() {}
-
 void VorlakProjectile::loadSprite(int effect)
 {
     EFFECT_BODY body;

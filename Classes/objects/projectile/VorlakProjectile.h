@@ -34,7 +34,6 @@ public:
     void setEntity(Entity* entity) override;
     void removeEntityCustom() override;
     void setSpawnPositionY() override {}
-    void draw() override;
 
     /// The body becomes the effect's first frame (its frames played when the class animates);
     /// a missing frame or animation leaves an empty body, one log line, and a projectile that ends at once.

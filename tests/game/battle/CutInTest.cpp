@@ -3,12 +3,14 @@
 #include "battle/LayerGameVorlakField.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "core/CharacterData.h"
+#include "core/ComponentSystem.h"
 #include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
 #include "objects/player/VorlakPlayer.h"
 
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/director/Director.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 
@@ -72,6 +74,9 @@ TEST_F(CutInTest, LightsTakeTurnsAndTheZinRushesAtTheEnd)
 TEST_F(CutInTest, OtherHeroesEndWithoutTheFocusLook)
 {
     ASSERT_NO_FATAL_FAILURE(startAs(2));
+    // The shaq's pictures are those of hero number 3.
+    EXPECT_NE(field->getCutInSprite(4)->getTexture()->getPath().find("skill_3_skillname.png"), std::string::npos);
+    EXPECT_NE(field->getCutInSprite(5)->getTexture()->getPath().find("skill_3_cut.png"), std::string::npos);
     field->pressedSkillButton();
     ASSERT_TRUE(field->isCutInRunning());
     EXPECT_FALSE(heard({"s_49.mp3"}));
@@ -82,6 +87,22 @@ TEST_F(CutInTest, OtherHeroesEndWithoutTheFocusLook)
     EXPECT_LE(frames, 51);
     EXPECT_FALSE(GameVorlakSystem::director->isStoping(10001));
     EXPECT_TRUE(hero->isStatus(PLAYER_STATUS::PLAYER_SHADOW_READY));
+}
+
+TEST_F(CutInTest, ShadowStepsWithoutTargetsEndTheAttack)
+{
+    ASSERT_NO_FATAL_FAILURE(startAs(2));
+    GameVorlakSystem::componentSystem->removeMonsterAll();
+    stepFrames(2);
+    field->setSkillEvent(true);
+    hero->addStatus(PLAYER_STATUS::VALUES(11), 99999);
+    // No position left: the first step hands over to the second stage, which finds no monster.
+    field->attackShadowScheduler1(0.08f);
+    EXPECT_FALSE(field->getSkillEvent());
+    field->setSkillEvent(true);
+    field->attackShadowScheduler2(0.08f);
+    EXPECT_FALSE(field->getSkillEvent());
+    EXPECT_FALSE(hero->isStatus(11));
 }
 
 TEST_F(CutInTest, TheFocusLoopStopsWhenTheFieldLeaves)

@@ -2,16 +2,20 @@
 
 #include "Framework/DeviceConfig.h"
 #include "battle/FieldLayerMonster.h"
+#include "app/AsyncResourceLoader.h"
 #include "battle/LayerGameVorlakField.h"
+#include "battle/SceneGameVorlak.h"
 #include "battle/hud/VorlakUIManager.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "core/CharacterData.h"
 #include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
 #include "core/PlayerSpawnManager.h"
+#include "core/VorlakGameStage.h"
 #include "objects/player/VorlakPlayer.h"
 
 #include "engine/director/Director.h"
+#include "engine/render/Texture2D.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/GLView.h"
@@ -21,6 +25,9 @@
 #include "engine/scene/SpriteBatchNode.h"
 
 #include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -99,6 +106,29 @@ TEST_F(FieldLayerTest, NodeTreeAfterConstruction)
     EXPECT_EQ(GameVorlakSystem::vorlakField, field);
 }
 
+TEST_F(FieldLayerTest, TheSceneShowsTheLoadingScreenThenTheField)
+{
+    SceneGameVorlak* battle = SceneGameVorlak::create();
+    Director::getInstance()->runWithScene(battle);
+    stepFrames(1);
+    ASSERT_NE(battle->getLoader(), nullptr);
+    EXPECT_EQ(battle->getLoader()->getParent(), battle);
+    EXPECT_EQ(battle->getLoader()->getImages(), std::vector<std::string>{"map_1.png"});
+    EXPECT_EQ(battle->getFieldLayer(), nullptr);
+    stepFrames(170);  // the loading screen stays at least 3 s
+    EXPECT_EQ(battle->getFieldLayer(), nullptr);
+    // The map image loads on a worker; give it real time as well as frames.
+    for (int i = 0; i < 600 && battle->getLoader(); ++i) {
+        stepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(battle->getLoader(), nullptr);
+    ASSERT_NE(battle->getFieldLayer(), nullptr);
+    EXPECT_EQ(battle->getFieldLayer()->getParent(), battle);
+    EXPECT_EQ(battle->getFieldLayer()->getZOrder(), 0);
+    EXPECT_EQ(GameVorlakSystem::vorlakField, battle->getFieldLayer());
+}
+
 TEST_F(FieldLayerTest, SpendsOneOfEachOwnedItemAndAnswersOutOfRangeWithFalse)
 {
     CharacterData* profile = CharacterData::sharedCharacterData();
@@ -112,6 +142,19 @@ TEST_F(FieldLayerTest, SpendsOneOfEachOwnedItemAndAnswersOutOfRangeWithFalse)
     EXPECT_FALSE(field->usedItem(-1));
     EXPECT_FALSE(field->usedItem(5));
     EXPECT_FALSE(field->usedItem(1000));
+}
+
+TEST_F(FieldLayerTest, ALaterStageStartsOnTheFirstMapWithItsOwnPhases)
+{
+    CharacterData::sharedCharacterData()->currentStage = 3;
+    VorlakGameStage::_phases.clear();
+    LayerGameVorlakField* field = enterField();
+    EXPECT_EQ(field->getBgName(), "map_1.png");
+    EXPECT_NE(field->getMapNameSprite()->getTexture()->getPath().find("map_1_name.png"), std::string::npos);
+    VORLAK_STAGE_DATA stage3;
+    VorlakGameStage::getStageData(3, stage3);
+    ASSERT_FALSE(stage3.phases.empty());
+    EXPECT_EQ(VorlakGameStage::_phases.size(), stage3.phases.size());
 }
 
 TEST_F(FieldLayerTest, BackgroundStretchesOnlyOnWindowsWiderThan960)

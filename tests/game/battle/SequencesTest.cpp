@@ -4,6 +4,8 @@
 #include "battle/LayerGameVorlakField.h"
 #include "battle/hud/VorlakUIManager.h"
 #include "battle/hud/VorlakUI_ControlLayer.h"
+#include "battle/panels/LayerPlayShop.h"
+#include "battle/panels/LayerQDResult2.h"
 #include "core/CharacterData.h"
 #include "core/ComponentSystem.h"
 #include "core/GameVorlakDirector.h"
@@ -122,18 +124,28 @@ TEST_F(SequencesTest, FeverStarsFallAcrossTheRealWindowWidth)
     LayerGameVorlakField* field = enterField();
     field->showFerverMap(true);
     float widest = 0;
+    int wraps = 0;
     for (int frame = 0; frame < 600; ++frame) {
+        float before[LayerGameVorlakField::STAR_MAX];
+        for (int i = 0; i < LayerGameVorlakField::STAR_MAX; ++i) before[i] = field->getStar(i)->getPositionY();
         stepFrames(1);
         for (int i = 0; i < LayerGameVorlakField::STAR_MAX; ++i) {
-            const float x = field->getStar(i)->getPositionX();
-            EXPECT_GE(x, 0.0f);
-            EXPECT_LE(x, 1600.0f);
-            widest = std::max(widest, x);
+            const Point p = field->getStar(i)->getPosition();
+            EXPECT_GE(p.x, 0.0f);
+            EXPECT_LE(p.x, 1600.0f);
+            widest = std::max(widest, p.x);
+            // A star that fell below the screen comes back between 640 and 840.
+            if (p.y > before[i]) {
+                ++wraps;
+                EXPECT_GE(p.y, 640.0f);
+                EXPECT_LE(p.y, 840.0f);
+            }
         }
         // At most one tile wraps per frame; the two always cover the screen between them.
         EXPECT_GT(field->getFeverBg(0)->getPositionY(), -320.0f - 30.0f);
     }
     EXPECT_GT(widest, 960.0f);
+    EXPECT_GT(wraps, 10);
 }
 
 TEST_F(SequencesTest, BossKillClearsTheStageAndWalksOnToTheNextMap)
@@ -182,6 +194,35 @@ TEST_F(SequencesTest, BossKillClearsTheStageAndWalksOnToTheNextMap)
     EXPECT_EQ(field->getBlackLayer(), nullptr);
     EXPECT_FALSE(GameVorlakSystem::vorlakUi->getControl()->isStopped());
     EXPECT_FALSE(hero->getSceneActing());
+}
+
+TEST_F(SequencesTest, TheMerchantOpensTheShopOverEverything)
+{
+    LayerGameVorlakField* field = enterField();
+    playUntilBattleRuns();
+    GameVorlakSystem::director->showPlayShop();
+    LayerPlayShop* shop = nullptr;
+    for (Node* child : field->getChildren())
+        if (auto* s = dynamic_cast<LayerPlayShop*>(child)) shop = s;
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getZOrder(), 255);
+    EXPECT_TRUE(GameVorlakSystem::director->isStoping(10003));
+}
+
+TEST_F(SequencesTest, ALostRunOpensTheRunOverPanel)
+{
+    LayerGameVorlakField* field = enterField();
+    playUntilBattleRuns();
+    field->showResult(false);
+    LayerQDResult2* panel = nullptr;
+    for (Node* child : field->getChildren())
+        if (auto* p = dynamic_cast<LayerQDResult2*>(child)) panel = p;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getZOrder(), 2);
+    EXPECT_TRUE(heard({"playMusic ost4.mp3 loop=0"}));
+    stepFrames(2);
+    // The panel holds the world while it is up.
+    EXPECT_TRUE(GameVorlakSystem::director->isStoping(LayerQDResult2::kStopRequest));
 }
 
 TEST_F(SequencesTest, ResultRaisesTheLastStageAndLeavesOnlyForChoicesZeroAndThree)

@@ -1,5 +1,9 @@
 #include "BattleCoreFixture.h"
 
+#include "menus/SceneMainMenu.h"
+
+#include "engine/director/Director.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -132,6 +136,14 @@ TEST_F(DirectorTest, TheReadyCountdownStepsOnlyTheField)
     EXPECT_EQ(battle->trace.size(), spawnsBefore);
     director->readyGame(false);
     EXPECT_EQ(steppedFrames(2), 0) << "paused until the countdown resumes the battle";
+}
+
+TEST_F(DirectorTest, LeavingTheBattleOpensTheMainMenuAfterTheFade)
+{
+    startBattle();
+    director->exitGame();
+    stepFrames(60);
+    EXPECT_NE(dynamic_cast<SceneMainMenu*>(engine::Director::getInstance()->getRunningScene()), nullptr);
 }
 
 } // namespace

@@ -49,8 +49,7 @@ protected:
 
 TEST_F(HeroCollisionTest, AMonsterInFrontStartsTheComboAndIsStruckInTheSameFrame)
 {
-    if (!strikesWork())
-        GTEST_SKIP() << "the monster base does not take hits yet";
+    ASSERT_TRUE(strikesWork()) << "the monster base takes the hero's hits";
     hero->addStatus(PLAYER_HURT, 10);  // no contact damage in this test
     FakeMonster* monster = addMonster(FAMILY_MONSTER_GROUND, overHero(), 1000);
     EXPECT_FALSE(hero->isAttackAnimating());
@@ -66,8 +65,7 @@ TEST_F(HeroCollisionTest, AMonsterInFrontStartsTheComboAndIsStruckInTheSameFrame
 
 TEST_F(HeroCollisionTest, ProcsFireAtMostOncePerPass)
 {
-    if (!strikesWork())
-        GTEST_SKIP() << "the monster base does not take hits yet";
+    ASSERT_TRUE(strikesWork()) << "the monster base takes the hero's hits";
     hero->addStatus(PLAYER_HURT, 10);
     shop(7) = 40;  // lightning on every normal strike
     std::vector<FakeMonster*> monsters;
@@ -83,8 +81,7 @@ TEST_F(HeroCollisionTest, ProcsFireAtMostOncePerPass)
 
 TEST_F(HeroCollisionTest, AKillIsCountedAndMarkedOnceAndDeletedAtTheNextPass)
 {
-    if (!strikesWork())
-        GTEST_SKIP() << "the monster base does not take hits yet";
+    ASSERT_TRUE(strikesWork()) << "the monster base takes the hero's hits";
     hero->addStatus(PLAYER_HURT, 10);
     battle->startStage(true);
     FakeMonster* monster = addMonster(FAMILY_MONSTER_GROUND, overHero(), 10);
@@ -102,13 +99,13 @@ TEST_F(HeroCollisionTest, AKillIsCountedAndMarkedOnceAndDeletedAtTheNextPass)
 
 TEST_F(HeroCollisionTest, ABossPhaseKillEndsThePassWithoutProcs)
 {
-    if (!strikesWork())
-        GTEST_SKIP() << "the monster base does not take hits yet";
+    ASSERT_TRUE(strikesWork()) << "the monster base takes the hero's hits";
     hero->addStatus(PLAYER_HURT, 10);
     reachTheLastKillBeforeTheBoss();
     const int killsBefore = battle->getKilledTotal();
     shop(7) = 40;
-    FakeMonster* first = addMonster(FAMILY_MONSTER_FLY, overHero(), 1000);
+    // All in one family, so one pass: the first strike's proc is due at the end of that pass.
+    FakeMonster* first = addMonster(FAMILY_MONSTER_GROUND, overHero(), 1000);
     FakeMonster* killed = addMonster(FAMILY_MONSTER_GROUND, overHero(), 10);
     FakeMonster* after = addMonster(FAMILY_MONSTER_GROUND, overHero(), 1000);
     heroFrame();
@@ -132,8 +129,7 @@ TEST_F(HeroCollisionTest, ABossPhaseKillEndsThePassWithoutProcs)
 
 TEST_F(HeroCollisionTest, TheMidolHasNoAutomaticAttackButItsTornadoStrikes)
 {
-    if (!strikesWork())
-        GTEST_SKIP() << "the monster base does not take hits yet";
+    ASSERT_TRUE(strikesWork()) << "the monster base takes the hero's hits";
     // A fresh midol in place of the zin.
     hero->removeEntity();
     makeHero(VorlakPlayer::HERO_MIDOL);

@@ -89,8 +89,7 @@ TEST_F(HeroDamageTest, DeathFailsTheBattleOnceAndEndsThePass)
 TEST_F(HeroDamageTest, ADeathFiresNoProcOfTheSamePass)
 {
     makeHero(VorlakPlayer::HERO_ZIN);
-    if (!monstersReady())
-        GTEST_SKIP() << "the monster base does not take hits yet";
+    ASSERT_TRUE(monstersReady()) << "the monster base takes the hero's hits";
     shop(7) = 40;  // every normal strike reports the lightning
     hero->stats[1] = 5;
     hero->attackAnimation();

@@ -3,7 +3,10 @@
 #include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
+#include "battle/hud/FieldObjectLabelManager.h"
 #include "core/CharacterData.h"
+#include "core/NPCSpawnManager.h"
+#include "core/ProjectileSpawnManager.h"
 #include "core/ComponentSystem.h"
 #include "core/GameVorlakSystem.h"
 #include "core/VorlakObjectManager.h"
@@ -69,6 +72,12 @@ void HeroFixture::SetUp()
     layer = engine::Layer::create();
     engine::Director::getInstance()->getRunningScene()->addChild(layer);
     GameVorlakSystem::particleLayer = static_cast<engine::Layer*>(layer);
+    // What the field layer does when it builds its world: the spawners' delayed work runs on stage,
+    // and the floating labels have their layer.
+    GameVorlakSystem::projectileSpawnManager->setParentNode(layer);
+    GameVorlakSystem::npcSpawnManager->setParentNode(layer);
+    GameVorlakSystem::fieldObjectLabelManager->setParentLayer(FieldObjectLabelManager::LABEL_COIN,
+                                                              static_cast<engine::Layer*>(layer));
     VorlakPlayer::setDashClock([this] { return clockSeconds; });
 }
 

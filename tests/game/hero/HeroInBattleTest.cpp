@@ -1,22 +1,30 @@
-#include "EngineFixture.h"
+#include "HeroFixture.h"
 
 #include "Framework/DeviceConfig.h"
+#include "Framework/Random.h"
 #include "battle/LayerGameVorlakField.h"
 #include "battle/hud/VorlakUIManager.h"
 #include "battle/hud/VorlakUI_ControlLayer.h"
 #include "core/CharacterData.h"
 #include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
+#include "core/GameVorlakBattleManager.h"
+#include "core/VorlakObjectManager.h"
+#include "battle/FieldLayerMonster.h"
 #include "objects/player/VorlakPlayer.h"
 
+#include "engine/Actions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "skeleton/SkeletonNode.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace PLAYER_STATUS;
 
@@ -80,8 +88,7 @@ protected:
 
 TEST_F(HeroInBattleTest, ATouchJumpsAndDashesInTheFrameItLands)
 {
-    if (!startAs(VorlakPlayer::HERO_ZIN))
-        GTEST_SKIP() << "the battle does not run with a hero yet";
+    ASSERT_TRUE(startAs(VorlakPlayer::HERO_ZIN)) << "the battle runs with the hero";
     hero->setStats(2, 100);
     CharacterData::sharedCharacterData()->playshop[4] = 1;
 
@@ -110,8 +117,7 @@ TEST_F(HeroInBattleTest, ATouchJumpsAndDashesInTheFrameItLands)
 
 TEST_F(HeroInBattleTest, TheMeteorStrikeEndsThroughTheFieldEvenWhenTheHeroIsGone)
 {
-    if (!startAs(VorlakPlayer::HERO_MIDOL))
-        GTEST_SKIP() << "the battle does not run with a hero yet";
+    ASSERT_TRUE(startAs(VorlakPlayer::HERO_MIDOL)) << "the battle runs with the hero";
     field->setSkillEvent(true);
     hero->playSpecialSkill();
     EXPECT_TRUE(GameVorlakSystem::director->getPauseEnemy());
@@ -126,8 +132,7 @@ TEST_F(HeroInBattleTest, TheMeteorStrikeEndsThroughTheFieldEvenWhenTheHeroIsGone
 
 TEST_F(HeroInBattleTest, TheMeteorStrikeEndsAfterThreeSeconds)
 {
-    if (!startAs(VorlakPlayer::HERO_MIDOL))
-        GTEST_SKIP() << "the battle does not run with a hero yet";
+    ASSERT_TRUE(startAs(VorlakPlayer::HERO_MIDOL)) << "the battle runs with the hero";
     field->setSkillEvent(true);
     hero->playSpecialSkill();
     EXPECT_TRUE(hero->getSkillCasting());
@@ -137,4 +142,84 @@ TEST_F(HeroInBattleTest, TheMeteorStrikeEndsAfterThreeSeconds)
     EXPECT_FALSE(hero->getSkillCasting());
     EXPECT_FALSE(GameVorlakSystem::director->getPauseEnemy());
     EXPECT_FALSE(field->getSkillEvent());
+}
+
+TEST_F(HeroInBattleTest, TheShadowAttackStrikesEveryMonsterOnTheFieldAndEnds)
+{
+    ASSERT_TRUE(startAs(VorlakPlayer::HERO_SHAQ)) << "the battle runs with the hero";
+    engine::Node* monsters = GameVorlakSystem::fieldMonster->getLayer();
+    std::vector<unsigned> ids;
+    for (int i = 0; i < 3; ++i) {
+        herotest::FakeMonster* m = herotest::FakeMonster::spawn(FAMILY_MONSTER_GROUND, monsters,
+                                                              engine::Rect(2000.0f + 100 * i, 2000, 10, 10), 10);
+        ids.push_back(m->getEntityID());
+    }
+    field->setSkillEvent(true);
+    const int kills = GameVorlakSystem::battleManager->getKilledTotal();
+    hero->playSpecialSkill();
+    EXPECT_TRUE(GameVorlakSystem::director->getPauseEnemy());
+    stepFrames(50);
+    EXPECT_TRUE(hero->isStatus(PLAYER_SHADOW_READY)) << "0.9 s of gathering";
+    stepFrames(6);
+    EXPECT_FALSE(hero->isStatus(PLAYER_SHADOW_READY));
+    EXPECT_TRUE(hero->isStatus(PLAYER_SHADOW_ATTACK));
+    int frames = 0;
+    while (hero->isStatus(PLAYER_SHADOW_ATTACK) && frames < 10 * 60) {
+        stepFrames(1);
+        ++frames;
+    }
+    EXPECT_FALSE(hero->isStatus(PLAYER_SHADOW_ATTACK)) << "the attack ends";
+    EXPECT_GE(GameVorlakSystem::battleManager->getKilledTotal(), kills + 3) << "each monster struck once";
+    for (unsigned id : ids) {
+        Entity* e = GameVorlakSystem::entityManager->getEntity(id);
+        EXPECT_TRUE(!e || !e->owner->getAlive()) << "monster " << id;
+    }
+    EXPECT_FALSE(GameVorlakSystem::director->getPauseEnemy());
+    EXPECT_FALSE(field->getSkillEvent());
+    stepFrames(2);
+    EXPECT_EQ(hero->getSkeletonNode()->getOpacity(), 255);
+}
+
+TEST_F(HeroInBattleTest, ADeadHeroLeavesTheFieldOnce)
+{
+    ASSERT_TRUE(startAs(VorlakPlayer::HERO_ZIN)) << "the battle runs with the hero";
+    EXPECT_TRUE(hero->hitByMonster(0, 100000));
+    EXPECT_EQ(GameVorlakSystem::director->getState(), 4);
+    stepFrames(2);
+    EXPECT_EQ(GameVorlakSystem::director->getState(), 5);
+    EXPECT_EQ(VorlakPlayer::findHero(), nullptr) << "the hero is deleted";
+    EXPECT_EQ(field->peekPlayer(), nullptr);
+    stepFrames(60);
+    EXPECT_EQ(VorlakPlayer::findHero(), nullptr) << "nothing brings a hero back";
+}
+
+TEST_F(HeroInBattleTest, TheFieldNodesActionsGoOnAfterABladeHasStruck)
+{
+    ASSERT_TRUE(startAs(VorlakPlayer::HERO_ZIN)) << "the battle runs with the hero";
+    hero->setMoveTarget(engine::Point(150, hero->getBaseY()));
+    hero->flipX(true);
+    // A monster where the blade of column 1 lands (x 960 dp), far from the hero.
+    const engine::Point blade(DeviceConfig::relativePixel(960),
+                              hero->getBaseY() + DeviceConfig::relativePixel(208 - 60));
+    herotest::FakeMonster* target = herotest::FakeMonster::spawn(
+        FAMILY_MONSTER_GROUND, GameVorlakSystem::fieldMonster->getLayer(),
+        engine::Rect(blade.x - 60, blade.y - 60, 120, 120), 100000);
+    int seed = 1;
+    for (;; ++seed) {
+        Random::seedGlobal = seed;
+        if (Random::randGlobal(100) % 7 == 1)
+            break;
+    }
+    bool done = false;
+    GameVorlakSystem::nodeField->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.3f), engine::CallFunc::create([&done] { done = true; })));
+    Random::seedGlobal = seed;
+    hero->accdentel2();
+    stepFrames(40);
+    EXPECT_LT(target->stats[1], 100000) << "the blade struck";
+    EXPECT_FALSE(done) << "the field node's actions are held while the blade strikes";
+    stepFrames(60);
+    EXPECT_TRUE(done) << "and go on once it has gone";
+    // Not one of the spawner's monsters: it leaves the way it came.
+    target->removeEntity();
 }

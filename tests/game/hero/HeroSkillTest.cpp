@@ -5,6 +5,8 @@
 #include "core/GameVorlakSystem.h"
 #include "core/ProjectileSpawnManager.h"
 #include "core/VorlakObjectManager.h"
+#include "objects/projectile/VorlakProjectileGuard.h"
+#include "Framework/Random.h"
 
 #include "engine/base/Color.h"
 #include "engine/scene/Sprite.h"
@@ -206,8 +208,7 @@ TEST_F(HeroSkillTest, TheRushAnnouncementBelongsToItsHero)
 TEST_F(HeroSkillTest, ShadowTargetsAreLookedUpAtEachStrikeAndSkipWhatIsGone)
 {
     makeHero(VorlakPlayer::HERO_SHAQ);
-    if (!monstersReady())
-        GTEST_SKIP() << "the monster base does not take hits yet";
+    ASSERT_TRUE(monstersReady()) << "the monster base takes the hero's hits";
     battle->startStage(true);
     std::vector<FakeMonster*> monsters;
     for (int i = 0; i < 4; ++i)
@@ -244,8 +245,7 @@ TEST_F(HeroSkillTest, ShadowTargetsAreLookedUpAtEachStrikeAndSkipWhatIsGone)
 TEST_F(HeroSkillTest, ALightningNeverStrikesWhatWaitsForDeletion)
 {
     makeHero(VorlakPlayer::HERO_ZIN);
-    if (!monstersReady())
-        GTEST_SKIP() << "the monster base does not take hits yet";
+    ASSERT_TRUE(monstersReady()) << "the monster base takes the hero's hits";
     FakeMonster* marked = addMonster(FAMILY_MONSTER_GROUND, engine::Rect(300, 160, 40, 40), 1000);
     marked->SetWaitDelete();
     for (int i = 0; i < 20; ++i)
@@ -265,10 +265,50 @@ TEST_F(HeroSkillTest, EightMeteorsFallOverOnePointFourSecondsInShuffledColumns)
     hero->playSpecialSkill();
     const size_t pending = projectiles->getPendingCount();
     const int falling = GameVorlakSystem::entityManager->getEntitiesCnt(FAMILY_PLAYER_PROJECTILE);
-    if (pending == 0 && falling == 0)
-        GTEST_SKIP() << "projectiles are not launched yet";
     EXPECT_EQ(pending, 7u) << "seven wait for their delay";
     EXPECT_EQ(falling, 1) << "the meteor with no delay falls at once";
     stepFrames(static_cast<int>(1.4f * 60) + 2);
     EXPECT_EQ(projectiles->getPendingCount(), 0u);
+}
+
+TEST_F(HeroSkillTest, EachGuardBallFollowsTheSlotItWasLaunchedFor)
+{
+    makeHero(VorlakPlayer::HERO_MIDOL);
+    // An earlier battle left the ball counter anywhere.
+    VorlakProjectileGuard::_guardIDXGen = 7;
+    for (int i = 0; i < 3; ++i)
+        hero->addGuardEnergyball();
+    std::vector<Entity*> balls;
+    GameVorlakSystem::entityManager->getEntities(FAMILY_PLAYER_GUARD, balls);
+    ASSERT_EQ(balls.size(), 3u);
+    for (size_t i = 0; i < balls.size(); ++i) {
+        auto* ball = dynamic_cast<VorlakProjectileGuard*>(balls[i]->owner);
+        ASSERT_NE(ball, nullptr);
+        EXPECT_EQ(ball->getGuardIndex(), static_cast<int>(i)) << "ball " << i;
+        EXPECT_NE(hero->getGuardAngle(ball->getGuardIndex()), -1) << "its slot is taken";
+    }
+}
+
+TEST_F(HeroSkillTest, TheBladeIsNotThrownFromColumnZero)
+{
+    makeHero(VorlakPlayer::HERO_ZIN);
+    // Seeds whose next draw falls in column 0 and in another column.
+    auto seedFor = [](bool columnZero) {
+        for (int s = 1; s < 100000; ++s) {
+            Random::seedGlobal = s;
+            if ((Random::randGlobal(100) % 7 == 0) == columnZero)
+                return s;
+        }
+        return 0;
+    };
+    const int zero = seedFor(true);
+    const int other = seedFor(false);
+    ASSERT_NE(zero, 0);
+    Random::seedGlobal = zero;
+    hero->accdentel2();
+    EXPECT_EQ(GameVorlakSystem::entityManager->getEntitiesCnt(FAMILY_PLAYER_PROJECTILE), 0);
+    Random::seedGlobal = other;
+    hero->accdentel2();
+    const int blades = GameVorlakSystem::entityManager->getEntitiesCnt(FAMILY_PLAYER_PROJECTILE);
+    EXPECT_EQ(blades, 1);
 }

@@ -8,10 +8,14 @@
 #include "battle/hud/VorlakUI_DynamicLayer.h"
 #include "battle/hud/VorlakUI_MenuLayer.h"
 #include "core/GameVorlakDirector.h"
+#include "core/FeverCardCollector.h"
 #include "core/GameVorlakSystem.h"
+#include "core/ItemSpawnManager.h"
+#include "objects/item/VorlakItemCard.h"
 
 #include "Framework/CustomLabelBMFont.h"
 #include "Framework/DeviceConfig.h"
+#include "Framework/Random.h"
 #include "Framework/SimpleProgressB.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -30,6 +34,7 @@ protected:
     void SetUp() override
     {
         HudFixture::SetUp();
+        savedSeed = Random::seedGlobal;
         FileUtils::getInstance()->setSearchPaths({"hd", "hd/font", "mainUI", "mainUI/fnt/number_a"});
         DeviceConfig::isHd = 1;
         DeviceConfig::offset = 0;
@@ -47,6 +52,7 @@ protected:
         LayerGameVorlakField::setWallClock(nullptr);
         LayerGameVorlakField::setPressClock(nullptr);
         HudFixture::TearDown();
+        Random::seedGlobal = savedSeed;  // others draw from the same generator
     }
     LayerGameVorlakField* enterField()
     {
@@ -59,6 +65,7 @@ protected:
     }
     static VorlakUIManager* hud() { return GameVorlakSystem::vorlakUi; }
     static void press(MenuItemImage* item) { tap(item->getParent()->convertToWorldSpace(item->getPosition())); }
+    int savedSeed = 0;
 };
 
 TEST_F(HudInBattleTest, ConsumableItemFourLengthensTheComboWindow)
@@ -176,6 +183,31 @@ TEST_F(HudInBattleTest, TheExitButtonHandsTheHeroBack)
     ASSERT_TRUE(ui->getMenu()->getExitItem()->isVisible());
     press(ui->getMenu()->getExitItem());
     EXPECT_EQ(field->peekPlayer(), nullptr) << "the hero is handed back";
+}
+
+TEST_F(HudInBattleTest, FiveDifferentCardsFlyingIntoTheSlotsStartFever)
+{
+    enterField();
+    stepFrames(int(8.5f * 60));
+    ASSERT_EQ(GameVorlakSystem::director->getState(), GAME_STATE_PLAYING);
+    std::vector<int> kinds;
+    for (int seed = 0; kinds.size() < 5 && seed < 500; ++seed) {
+        Random::seedGlobal = seed;
+        const int k = Random::randGlobal(100) % 5;
+        if (std::find(kinds.begin(), kinds.end(), k) != kinds.end()) continue;
+        auto* card = dynamic_cast<VorlakItemCard*>(
+            GameVorlakSystem::itemSpawnManager->spawnItem(10030, Point(400 + 20 * float(kinds.size()), 200), true));
+        ASSERT_NE(card, nullptr);
+        Random::seedGlobal = seed;
+        hud()->getDynamic()->addBonudCard(card);
+        EXPECT_EQ(card->getCardIDX(), k);
+        kinds.push_back(k);
+    }
+    ASSERT_EQ(kinds.size(), 5u);
+    EXPECT_FALSE(GameVorlakSystem::director->isStoping(STOP_FEVER_INTRO));
+    stepFrames(int(1.1f * 60));
+    EXPECT_EQ(hud()->getDynamic()->getFeverCollector()->cardCount(), 0);
+    EXPECT_TRUE(GameVorlakSystem::director->isStoping(STOP_FEVER_INTRO)) << "the fever intro holds the battle";
 }
 
 } // namespace

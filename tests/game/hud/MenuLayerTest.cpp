@@ -93,9 +93,46 @@ TEST_F(MenuLayerTest, TheShopsHoldAloneAlsoKeepsTheMenuFromActing)
 {
     ASSERT_TRUE(director()->stopRequest(STOP_PLAY_SHOP));
     press(menu->getPauseItem());
-    EXPECT_EQ(hud->getLayerUI()->getOpacity(), 0);
+    EXPECT_EQ(hud->getLayerUI()->getOpacity(), 0) << "before any HUD frame the press is refused";
     EXPECT_TRUE(director()->isStoping(STOP_PLAY_SHOP));
+
+    hud->update(1.0f / 60);  // the shop's tick steps the HUD
+    EXPECT_FALSE(menu->isMenuEnabled());
+    touchBegin(5, menu->getPauseItem()->getPosition());
+    EXPECT_FALSE(menu->getOptionMenu()->isTracking()) << "the touch is left to the shop";
+    touchEnd(5, menu->getPauseItem()->getPosition());
+
     director()->stopDelete(STOP_PLAY_SHOP);
+    hud->update(1.0f / 60);
+    EXPECT_TRUE(menu->isMenuEnabled());
+    press(menu->getPauseItem());
+    EXPECT_EQ(director()->getState(), GAME_STATE_PAUSED);
+}
+
+TEST_F(MenuLayerTest, WhileTheShopIsOpenTheMenuTakesNoTouchAndComesBackWhenItCloses)
+{
+    director()->showPlayShop();
+    stepFrames(1);  // the shop's tick
+    EXPECT_FALSE(menu->isMenuEnabled());
+    EXPECT_TRUE(menu->getPauseItem()->isVisible()) << "still shown under the shop";
+    press(menu->getPauseItem());
+    EXPECT_EQ(hud->getLayerUI()->getOpacity(), 0);
+    director()->closePlayShop();
+    stepFrames(1);  // the battle's tick
+    EXPECT_TRUE(menu->isMenuEnabled());
+    EXPECT_EQ(director()->getState(), GAME_STATE_PLAYING);
+}
+
+TEST_F(MenuLayerTest, AScreenThatTurnedTheMenuOffKeepsItOffAfterTheShopsHold)
+{
+    menu->setMenuEnabled(false);
+    director()->stopRequest(STOP_PLAY_SHOP);
+    hud->update(1.0f / 60);
+    director()->stopDelete(STOP_PLAY_SHOP);
+    hud->update(1.0f / 60);
+    EXPECT_FALSE(menu->isMenuEnabled());
+    menu->setMenuEnabled(true);
+    EXPECT_TRUE(menu->isMenuEnabled());
 }
 
 TEST_F(MenuLayerTest, EndOfGameShowsPlayAndExit)

@@ -5,9 +5,11 @@
 #include "core/CharacterData.h"
 #include "core/GameVorlakBattleManager.h"
 #include "core/GameVorlakSystem.h"
+#include "core/ItemSpawnManager.h"
 #include "core/VorlakObjectManager.h"
 #include "objects/item/VorlakItemCard.h"
 #include "objects/item/VorlakItemCoin.h"
+#include "objects/item/VorlakItemCoinDropping.h"
 #include "objects/item/VorlakItemPotion.h"
 
 #include "engine/scene/Layer.h"
@@ -228,4 +230,59 @@ TEST_F(ItemsTest, ACardIsTakenOnceAndTheSpawnerDoesNotSetItsKind)
     card->setCardIDX(3);
     EXPECT_EQ(card->getCardIDX(), 3);
     card->removeEntity();
+}
+
+TEST_F(ItemsTest, AFeverCoinFliesAwayFromTheFeverMonsterAndGoesBackToThePool)
+{
+    ItemSpawnManager* spawner = GameVorlakSystem::itemSpawnManager;
+    spawner->prepareFeverCoins();
+    const size_t ready = spawner->getFeverCoinPool().readyCount();
+    ASSERT_EQ(ready, 50u);
+    MarkerObject* fever = MarkerObject::spawn(GameVorlakSystem::nodeField, engine::Point(600, 400), FAMILY_SPECIALMON);
+    GameVorlakSystem::feverMon = fever;
+    for (int throwNo = 0; throwNo < 5; ++throwNo) {
+        SCOPED_TRACE(throwNo);
+        auto* coin = static_cast<VorlakItemCoinDropping*>(spawner->spawnItem(10020, engine::Point(500, 400), true));
+        ASSERT_NE(coin, nullptr);
+        EXPECT_EQ(spawner->getFeverCoinPool().readyCount(), ready - 1);
+        // Left of a monster to its right, by 80, 240 or 400 and a scatter of up to 20; 800 down.
+        const float away = 500 - coin->getDest().x;
+        EXPECT_TRUE(std::fabs(away - 80) <= 20 || std::fabs(away - 240) <= 20 || std::fabs(away - 400) <= 20) << away;
+        EXPECT_NEAR(coin->getDest().y, 400 - 800, 20);
+        coin->update(kFrame);
+        EXPECT_TRUE(coin->isMoving());
+        stepFrames(int(VorlakItemCoinDropping::FLIGHT_SECONDS * 60) - 2);
+        EXPECT_EQ(spawner->getFeverCoinPool().readyCount(), ready - 1);
+        stepFrames(4);
+        EXPECT_EQ(spawner->getFeverCoinPool().readyCount(), ready);
+        EXPECT_FALSE(coin->isEatable());
+        EXPECT_EQ(coin->getSprite()->getParent(), nullptr);
+    }
+    GameVorlakSystem::feverMon = nullptr;
+    fever->removeEntity();
+}
+
+TEST_F(ItemsTest, AFeverCoinPickedUpMidFlightCreditsItsValueAndGoesBackOnce)
+{
+    ItemSpawnManager* spawner = GameVorlakSystem::itemSpawnManager;
+    spawner->prepareFeverCoins();
+    GameVorlakBattleManager* battle = GameVorlakSystem::battleManager;
+    battle->setCoin(0);
+    auto* coin = static_cast<VorlakItemCoinDropping*>(spawner->spawnItem(10020, engine::Point(500, 400), true));
+    ASSERT_NE(coin, nullptr);
+    coin->update(kFrame);
+    stepFrames(20);
+    const int value = coin->getItemData().coin;
+    ASSERT_GT(value, 0);
+    clearSounds();
+    VorlakItemData out;
+    coin->getByPlayer(out);
+    EXPECT_EQ(out.coin, value);
+    EXPECT_EQ(battle->getCoin(), value);
+    EXPECT_EQ(playedSounds(), std::vector<std::string>{"coin.mp3"});
+    EXPECT_EQ(spawner->getFeverCoinPool().readyCount(), 50u);
+    // The flight it was on does not end later and give it back a second time.
+    stepFrames(90);
+    EXPECT_EQ(spawner->getFeverCoinPool().readyCount(), 50u);
+    EXPECT_EQ(battle->getCoin(), value);
 }

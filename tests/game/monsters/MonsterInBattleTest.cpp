@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
 #include "Framework/DeviceConfig.h"
+#include "Framework/Random.h"
 #include "battle/FieldLayerMonster.h"
 #include "battle/LayerGameVorlakField.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
@@ -94,6 +95,7 @@ TEST_F(MonsterInBattleTest, EveryKindActsShootsAndStaysOnItsSkeleton)
     if (!startBattle())
         GTEST_SKIP() << "the battle does not run with a hero yet";
     hero->addStatus(PLAYER_STATUS::PLAYER_TUTORIAL, 0);
+    Random::seedGlobal = 20261231;
     const int kinds[] = {1000, 1010, 1020, 1030, 1040, 1050, 1060, 1070, 6000, 6010, 6020, 6030, 6040};
     std::vector<VorlakMonster*> monsters;
     for (int type : kinds) {
@@ -101,13 +103,14 @@ TEST_F(MonsterInBattleTest, EveryKindActsShootsAndStaysOnItsSkeleton)
         VorlakMonster* m = spawnOnField(type);
         ASSERT_NE(nullptr, m);
         ASSERT_TRUE(m->loadedSkeletonNode());
-        // Out of the hero's reach for the test.
+        // The same battle every run, out of the hero's reach.
+        m->getMonsterAi().getProbability().getRandom().setSeed(type);
         m->setStat(1, 1000000);
         m->setStat(3, 1000000);
         monsters.push_back(m);
     }
     std::set<unsigned> shots;
-    for (int f = 0; f < 60 * 25; ++f) {
+    for (int f = 0; f < 60 * 30; ++f) {
         stepFrames(1);
         collectEnemyShots(shots);
     }

@@ -184,7 +184,8 @@ TEST_F(MonsterMotionTest, AnUnknownAiActionStandsAndAnEmptyAiNeverFails)
 
 TEST_F(MonsterMotionTest, SpawnGroupsPlaceByTwentiethsAndAnEmptyGroupKeepsMidScreen)
 {
-    VorlakGameDataMonster::loadScriptXML();
+    if (VorlakGameDataMonster::_monsterStatsList.empty())
+        VorlakGameDataMonster::loadScriptXML();
     VorlakMonsterSlime* placed = spawn(VorlakMonsterSlime::create(), 1000, "slime_01", 10, 100, 10, 50, 1);
     std::vector<int> ids;
     VorlakGameDataMonster::getSpawnGroup(1, ids);
@@ -214,6 +215,17 @@ TEST_F(MonsterMotionTest, SetAnimateIgnoresStatesOutsideTheTable)
     EXPECT_LE(node->getTimeScale(), 1.15f + 1e-5f);
     bool loops = true;
     EXPECT_TRUE(VorlakMonster::getAnimationName(7, loops).empty());
+
+    // A skeleton without the state's animation keeps the one it plays, at its speed.
+    VorlakMonsterSlime* odd = spawn(VorlakMonsterSlime::create(), 1000, "slime_01", 10);
+    odd->loadSkeleton("skel/zin_01.json", "skel/zin_01.atlas");
+    auto* oddNode = static_cast<skeleton::SkeletonNode*>(odd->getBodyNode());
+    oddNode->setTimeScale(0.5f);
+    for (int state : {MONSTER_ANIMATION_APPEAR, MONSTER_ANIMATION_GROGGY, MONSTER_ANIMATION_DIE}) {
+        odd->setAnimate(state, false, false);
+        EXPECT_EQ("run", oddNode->getAnimationState(0)->getCurrentName());
+        EXPECT_FLOAT_EQ(0.5f, oddNode->getTimeScale());
+    }
 }
 
 TEST_F(MonsterMotionTest, GhostEntersAwayFromTheHeroAndBouncesInTheBand)

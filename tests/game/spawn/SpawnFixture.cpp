@@ -12,6 +12,7 @@
 #include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
 #include "battle/FieldLayerMonster.h"
+#include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "battle/sheets/VorlakBatchNodeItem.h"
 #include "objects/VorlakFieldObject.h"
 
@@ -21,6 +22,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteBatchNode.h"
 
 #include <algorithm>
 
@@ -66,11 +68,14 @@ void SpawnFixture::SetUp()
     GameVorlakSystem::batchNodeItem = new VorlakBatchNodeItem();
     GameVorlakSystem::fieldMonster = new FieldLayerMonster();
     GameVorlakSystem::battleManager = own(GameVorlakBattleManager::create());
+    GameVorlakSystem::batchNodeEffect = own(VorlakBatchNodeEffet::create());
 
     field = own(engine::LayerColor::create(engine::Color4B(0, 0, 0, 0)));
     GameVorlakSystem::nodeField = field;
     scene->addChild(field);
     field->addChild(GameVorlakSystem::fieldMonster->getLayer(), 2);
+    for (engine::SpriteBatchNode* sheet : GameVorlakSystem::batchNodeEffect->getBatchNode())
+        field->addChild(sheet, 5);
     GameVorlakSystem::npcSpawnManager->setParentNode(scene);
     GameVorlakSystem::projectileSpawnManager->setParentNode(scene);
     stepFrames(1);
@@ -81,6 +86,8 @@ void SpawnFixture::TearDown()
 {
     endBattle();
     stepFrames(1);
+    GameVorlakSystem::batchNodeEffect->clearBatchNode();
+    drop(GameVorlakSystem::batchNodeEffect);
     GameVorlakSystem::battleManager->release();
     GameVorlakSystem::battleManager = nullptr;
     drop(GameVorlakSystem::npcSpawnManager);
