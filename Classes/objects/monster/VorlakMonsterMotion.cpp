@@ -60,6 +60,11 @@ void VorlakMonster::placeAtFlyerSpawnHeight()
     setPosition(engine::Point(getPosition().x, DeviceConfig::relativePixel(800)));
 }
 
+void VorlakMonster::placeAtBossSpawn()
+{
+    setPosition(engine::Point(DeviceConfig::relativePixel(winWidth() - 60), DeviceConfig::relativePixel(700)));
+}
+
 bool VorlakMonster::riseToGround(float step)
 {
     const float ground = getBaseY();
