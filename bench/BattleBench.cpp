@@ -14,7 +14,6 @@
 #include "Framework/Random.h"
 #include "battle/FieldLayerMonster.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
-#include "battle/sheets/VorlakBatchNodeItem.h"
 #include "objects/VorlakFieldObject.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -65,15 +64,6 @@ public:
         engine::Director::getInstance()->runWithScene(scene);
         engine::Director::getInstance()->stepFrame();
         GameVorlakSystem::Init();
-        // Sheets the composition root may not build yet; made here only when missing.
-        if (!GameVorlakSystem::batchNodeItem) {
-            GameVorlakSystem::batchNodeItem = new VorlakBatchNodeItem();
-            ownItemSheets = true;
-        }
-        if (!GameVorlakSystem::batchNodeEffect) {
-            GameVorlakSystem::batchNodeEffect = new VorlakBatchNodeEffet();
-            ownEffectSheets = true;
-        }
         engine::LayerColor* field = GameVorlakSystem::getFieldNode();
         scene->addChild(field);
         field->addChild(GameVorlakSystem::fieldMonster->getLayer(), 2);
@@ -98,16 +88,6 @@ public:
         endBattle();
         engine::AutoreleasePool::getInstance()->clear();
         GameVorlakSystem::fieldMonster->getLayer()->removeFromParentAndCleanup(true);
-        if (ownItemSheets) {
-            GameVorlakSystem::batchNodeItem->clearBatchNode();
-            delete GameVorlakSystem::batchNodeItem;
-            GameVorlakSystem::batchNodeItem = nullptr;
-        }
-        if (ownEffectSheets) {
-            GameVorlakSystem::batchNodeEffect->removeFromParentAndCleanup(true);
-            GameVorlakSystem::batchNodeEffect->release();
-            GameVorlakSystem::batchNodeEffect = nullptr;
-        }
         GameVorlakSystem::coinLabelLayer = nullptr;
         GameVorlakSystem::registParticleLayer(nullptr);
         GameVorlakSystem::Release();
@@ -201,8 +181,6 @@ public:
     engine::RecordingAudioBackend* audio = nullptr;
     engine::Layer* labels = nullptr;     // owned by the field node
     engine::Layer* particles = nullptr;  // owned by the field node
-    bool ownItemSheets = false;
-    bool ownEffectSheets = false;
 };
 
 /// Resident memory after handing freed heap pages back, so the figure follows what is still held.
