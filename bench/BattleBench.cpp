@@ -1,6 +1,5 @@
 // A battle on the null backend: one director tick over a full field against the 60 Hz frame
 // budget, and the memory of a long seeded battle that keeps spawning and killing.
-#include "core/CharacterData.h"
 #include "core/ComponentSystem.h"
 #include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
@@ -8,7 +7,6 @@
 #include "core/NPCSpawnManager.h"
 #include "core/PlayerSpawnManager.h"
 #include "core/ProjectileSpawnManager.h"
-#include "core/VorlakObjectManager.h"
 
 #include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
@@ -39,8 +37,6 @@
 #include <vector>
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 const int kMonsterKinds[] = {1000, 1012, 1021, 1033, 1040, 1052, 1061, 1071};
 const int kItemKinds[] = {10000, 10001, 10002, 10006, 10008};
