@@ -24,7 +24,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
 
+#include <json/json.h>
+
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -127,6 +131,30 @@ TEST_F(FieldLayerTest, TheSceneShowsTheLoadingScreenThenTheField)
     EXPECT_EQ(battle->getFieldLayer()->getParent(), battle);
     EXPECT_EQ(battle->getFieldLayer()->getZOrder(), 0);
     EXPECT_EQ(GameVorlakSystem::vorlakField, battle->getFieldLayer());
+}
+
+TEST_F(FieldLayerTest, ClosingTheGameDuringABattleKeepsTheProfile)
+{
+    CharacterData* profile = CharacterData::sharedCharacterData();
+    profile->items[2] = 1;
+    SceneGameVorlak* battle = SceneGameVorlak::create();
+    Director::getInstance()->runWithScene(battle);
+    for (int i = 0; i < 900 && !battle->getFieldLayer(); ++i) {
+        stepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(battle->getFieldLayer(), nullptr);
+    profile->gold = 4321;  // coins picked up in this run
+    Director::destroyInstance();  // the window closes
+
+    std::ifstream in(profile->getSavePath());
+    std::stringstream text;
+    text << in.rdbuf();
+    Json::Value saved;
+    ASSERT_TRUE(Json::Reader().parse(text.str(), saved));
+    EXPECT_EQ(saved["gold"].asInt(), 4321);
+    // The item the battle spent stays spent.
+    EXPECT_EQ(saved["items"][2].asInt(), 0);
 }
 
 TEST_F(FieldLayerTest, SpendsOneOfEachOwnedItemAndAnswersOutOfRangeWithFalse)
