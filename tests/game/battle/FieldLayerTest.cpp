@@ -2,7 +2,9 @@
 
 #include "Framework/DeviceConfig.h"
 #include "battle/FieldLayerMonster.h"
+#include "app/AsyncResourceLoader.h"
 #include "battle/LayerGameVorlakField.h"
+#include "battle/SceneGameVorlak.h"
 #include "battle/hud/VorlakUIManager.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "core/CharacterData.h"
@@ -23,6 +25,9 @@
 #include "engine/scene/SpriteBatchNode.h"
 
 #include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -99,6 +104,29 @@ TEST_F(FieldLayerTest, NodeTreeAfterConstruction)
         EXPECT_FALSE(field->getCutInSprite(i)->isVisible());
     }
     EXPECT_EQ(GameVorlakSystem::vorlakField, field);
+}
+
+TEST_F(FieldLayerTest, TheSceneShowsTheLoadingScreenThenTheField)
+{
+    SceneGameVorlak* battle = SceneGameVorlak::create();
+    Director::getInstance()->runWithScene(battle);
+    stepFrames(1);
+    ASSERT_NE(battle->getLoader(), nullptr);
+    EXPECT_EQ(battle->getLoader()->getParent(), battle);
+    EXPECT_EQ(battle->getLoader()->getImages(), std::vector<std::string>{"map_1.png"});
+    EXPECT_EQ(battle->getFieldLayer(), nullptr);
+    stepFrames(170);  // the loading screen stays at least 3 s
+    EXPECT_EQ(battle->getFieldLayer(), nullptr);
+    // The map image loads on a worker; give it real time as well as frames.
+    for (int i = 0; i < 600 && battle->getLoader(); ++i) {
+        stepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(battle->getLoader(), nullptr);
+    ASSERT_NE(battle->getFieldLayer(), nullptr);
+    EXPECT_EQ(battle->getFieldLayer()->getParent(), battle);
+    EXPECT_EQ(battle->getFieldLayer()->getZOrder(), 0);
+    EXPECT_EQ(GameVorlakSystem::vorlakField, battle->getFieldLayer());
 }
 
 TEST_F(FieldLayerTest, SpendsOneOfEachOwnedItemAndAnswersOutOfRangeWithFalse)

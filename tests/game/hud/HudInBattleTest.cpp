@@ -34,6 +34,7 @@ protected:
     void SetUp() override
     {
         HudFixture::SetUp();
+        savedSeed = Random::seedGlobal;
         FileUtils::getInstance()->setSearchPaths({"hd", "hd/font", "mainUI", "mainUI/fnt/number_a"});
         DeviceConfig::isHd = 1;
         DeviceConfig::offset = 0;
@@ -51,6 +52,7 @@ protected:
         LayerGameVorlakField::setWallClock(nullptr);
         LayerGameVorlakField::setPressClock(nullptr);
         HudFixture::TearDown();
+        Random::seedGlobal = savedSeed;  // others draw from the same generator
     }
     LayerGameVorlakField* enterField()
     {
@@ -63,6 +65,7 @@ protected:
     }
     static VorlakUIManager* hud() { return GameVorlakSystem::vorlakUi; }
     static void press(MenuItemImage* item) { tap(item->getParent()->convertToWorldSpace(item->getPosition())); }
+    int savedSeed = 0;
 };
 
 TEST_F(HudInBattleTest, ConsumableItemFourLengthensTheComboWindow)
