@@ -3,8 +3,7 @@
 #include "engine/scene/Scene.h"
 
 /// Straight into a battle: reads the profile (a first start makes the writable save), builds the
-/// battle services and starts a battle with the profile's hero at once. It was the start-up's first
-/// scene before the menus; the battle tests use it to reach a battle without the menus.
+/// battle services and starts a battle with the profile's hero at once, without the menus.
 class BattleFirstScene : public engine::Scene {
 public:
     static engine::Scene* scene();
