@@ -116,7 +116,13 @@ TEST_F(TextureCacheAsyncTest, TargetIsRetainedUntilItsSelectorRuns)
 TEST_F(TextureCacheAsyncTest, CacheDestroyedWithRequestsPendingDropsThem)
 {
     std::vector<std::string> files;
-    for (int i = 0; i < 12; ++i) files.push_back(writePng("p" + std::to_string(i) + ".png", 128, 128));
+    for (int i = 0; i < 12; ++i) {
+        // Appended rather than "p" + to_string(i): GCC 12's -Wrestrict misfires on that form at -O2.
+        std::string name = "p";
+        name += std::to_string(i);
+        name += ".png";
+        files.push_back(writePng(name, 128, 128));
+    }
     Receiver* r = Receiver::create();
     r->retain();
     for (const std::string& f : files) request(f, r);
