@@ -50,6 +50,20 @@ protected:
         return special;
     }
 
+    /// Two of a kind, `slot` (the battle's pointer to that kind) naming the second: the first going
+    /// leaves the slot alone, the second going clears it.
+    template <class T>
+    void expectEachForgetsOnlyItself(unsigned type, const char* name, VorlakFieldObject*& slot)
+    {
+        T* first = make<T>(type, name);
+        T* second = make<T>(type, name);
+        slot = second;
+        first->removeEntity();
+        EXPECT_EQ(slot, second);
+        second->removeEntity();
+        EXPECT_EQ(slot, nullptr);
+    }
+
     void frame(VorlakFieldObject& object)
     {
         object.update(kFrame);
@@ -156,13 +170,7 @@ TEST_F(SpecialMonstersTest, TheFeverMonsterThrowsACoinEveryTenthOfASecondForFive
 
 TEST_F(SpecialMonstersTest, AFeverMonsterForgetsOnlyItself)
 {
-    VorlakFevermon* first = make<VorlakFevermon>(7001, "fevermon_01");
-    VorlakFevermon* second = make<VorlakFevermon>(7001, "fevermon_01");
-    GameVorlakSystem::feverMon = second;
-    first->removeEntity();
-    EXPECT_EQ(GameVorlakSystem::feverMon, second);
-    second->removeEntity();
-    EXPECT_EQ(GameVorlakSystem::feverMon, nullptr);
+    expectEachForgetsOnlyItself<VorlakFevermon>(7001, "fevermon_01", GameVorlakSystem::feverMon);
 }
 
 TEST_F(SpecialMonstersTest, AFeverUpgradeLengthensItsLife)
@@ -215,11 +223,5 @@ TEST_F(SpecialMonstersTest, TouchingTheMerchantOpensTheShopOnce)
 
 TEST_F(SpecialMonstersTest, AMerchantForgetsOnlyItself)
 {
-    VorlakMarketmon* first = make<VorlakMarketmon>(7002, "machant_01");
-    VorlakMarketmon* second = make<VorlakMarketmon>(7002, "machant_01");
-    GameVorlakSystem::marketMon = second;
-    first->removeEntity();
-    EXPECT_EQ(GameVorlakSystem::marketMon, second);
-    second->removeEntity();
-    EXPECT_EQ(GameVorlakSystem::marketMon, nullptr);
+    expectEachForgetsOnlyItself<VorlakMarketmon>(7002, "machant_01", GameVorlakSystem::marketMon);
 }
