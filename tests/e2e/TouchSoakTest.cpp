@@ -31,7 +31,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -197,7 +196,10 @@ protected:
         frames(3);
         if (audio) audio->clearCalls();
         FileUtils::getInstance()->clearMisses();
-        // What the caches keep depends on what the fingers happened to meet: emptied before counting.
+        // What the caches and the battle services' pools keep depends on what the fingers happened
+        // to meet: emptied before counting, the services built afresh as a new title would.
+        GameVorlakSystem::Release();
+        GameVorlakSystem::Init();
         AnimationCache::getInstance()->removeAllAnimations();
         SpriteFrameCache::getInstance()->removeSpriteFrames();
         TextureCache::getInstance()->removeUnusedTextures();
@@ -235,17 +237,16 @@ protected:
 };
 
 const Screen kScreens[] = {
-    {"prologue", 1000},       {"title", 1000},         {"main menu", 1000},   {"ranking", 700},
-    {"lobby", 1000},          {"currency shop", 1000}, {"hero choice", 700},  {"language choice", 700},
-    {"story popup", 700},     {"picture tutorial", 500}, {"battle", 1500},    {"in-battle shop", 1000},
-    {"run-over panel", 1000},
+    {"prologue", 1500},       {"title", 1500},         {"main menu", 1500},   {"ranking", 1000},
+    {"lobby", 1500},          {"currency shop", 1500}, {"hero choice", 1000}, {"language choice", 1000},
+    {"story popup", 1000},    {"picture tutorial", 800}, {"battle", 3000},    {"in-battle shop", 1500},
+    {"run-over panel", 1500},
 };
 
 } // namespace
 
-// Each screen three times with the same seed. What stays alive may differ a little from visit to
-// visit (the battle's monsters think with the clock, the pools follow them); a leak grows with every
-// visit: after the third nothing more may be alive than after the more of the first two.
+// Each screen twice with the same seed: after the second visit exactly as many engine objects are
+// alive as after the first, which filled what lives for the process.
 TEST_F(TouchSoakTest, RandomFingersOnEveryScreen)
 {
     for (size_t i = 0; i < std::size(kScreens); ++i) {
@@ -253,13 +254,9 @@ TEST_F(TouchSoakTest, RandomFingersOnEveryScreen)
         const uint32_t seed = replaySeed ? replaySeed : static_cast<uint32_t>(0x5EED0000u + i);
         SCOPED_TRACE(std::string(s.name) + ": replay with VORLAK_SOAK_SEED=" + std::to_string(seed));
         std::printf("soak: %s, seed %u\n", s.name, seed);
-        long warm = 0;
-        for (int round = 0; round < 2; ++round) {
-            ASSERT_NO_FATAL_FAILURE(visit(s.name, seed, s.events));
-            warm = std::max(warm, leaveAndCount());
-        }
         ASSERT_NO_FATAL_FAILURE(visit(s.name, seed, s.events));
-        EXPECT_LE(leaveAndCount(), warm) << s.name << ": engine objects left behind after leaving";
+        const long warm = leaveAndCount();
+        ASSERT_NO_FATAL_FAILURE(visit(s.name, seed, s.events));
+        EXPECT_EQ(leaveAndCount(), warm) << s.name << ": engine objects left behind after leaving";
     }
 }
-
