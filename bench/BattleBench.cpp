@@ -1,6 +1,5 @@
 // A battle on the null backend: one director tick over a full field against the 60 Hz frame
 // budget, and the memory of a long seeded battle that keeps spawning and killing.
-#include "core/CharacterData.h"
 #include "core/ComponentSystem.h"
 #include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
@@ -8,13 +7,11 @@
 #include "core/NPCSpawnManager.h"
 #include "core/PlayerSpawnManager.h"
 #include "core/ProjectileSpawnManager.h"
-#include "core/VorlakObjectManager.h"
 
 #include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
 #include "battle/FieldLayerMonster.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
-#include "battle/sheets/VorlakBatchNodeItem.h"
 #include "objects/VorlakFieldObject.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -26,11 +23,13 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteBatchNode.h"
 
 #include "BenchRatio.h"
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -38,8 +37,6 @@
 #include <vector>
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 const int kMonsterKinds[] = {1000, 1012, 1021, 1033, 1040, 1052, 1061, 1071};
 const int kItemKinds[] = {10000, 10001, 10002, 10006, 10008};
@@ -63,18 +60,19 @@ public:
         engine::Director::getInstance()->runWithScene(scene);
         engine::Director::getInstance()->stepFrame();
         GameVorlakSystem::Init();
-        // Sheets the composition root may not build yet; made here only when missing.
-        if (!GameVorlakSystem::batchNodeItem) {
-            GameVorlakSystem::batchNodeItem = new VorlakBatchNodeItem();
-            ownItemSheets = true;
-        }
-        if (!GameVorlakSystem::batchNodeEffect) {
-            GameVorlakSystem::batchNodeEffect = new VorlakBatchNodeEffet();
-            ownEffectSheets = true;
-        }
         engine::LayerColor* field = GameVorlakSystem::getFieldNode();
         scene->addChild(field);
         field->addChild(GameVorlakSystem::fieldMonster->getLayer(), 2);
+        // What the field layer hangs under the field node: effects, labels and particles must run
+        // in the scene, or they never end.
+        for (engine::SpriteBatchNode* sheet : GameVorlakSystem::batchNodeEffect->getBatchNode())
+            field->addChild(sheet, 5);
+        labels = engine::Layer::create();
+        field->addChild(labels, 4);
+        GameVorlakSystem::coinLabelLayer = labels;
+        particles = engine::Layer::create();
+        field->addChild(particles, 5);
+        GameVorlakSystem::registParticleLayer(particles);
         GameVorlakSystem::npcSpawnManager->setParentNode(scene);
         GameVorlakSystem::projectileSpawnManager->setParentNode(scene);
         scene->addChild(GameVorlakSystem::director);
@@ -86,16 +84,8 @@ public:
         endBattle();
         engine::AutoreleasePool::getInstance()->clear();
         GameVorlakSystem::fieldMonster->getLayer()->removeFromParentAndCleanup(true);
-        if (ownItemSheets) {
-            GameVorlakSystem::batchNodeItem->clearBatchNode();
-            delete GameVorlakSystem::batchNodeItem;
-            GameVorlakSystem::batchNodeItem = nullptr;
-        }
-        if (ownEffectSheets) {
-            GameVorlakSystem::batchNodeEffect->removeFromParentAndCleanup(true);
-            GameVorlakSystem::batchNodeEffect->release();
-            GameVorlakSystem::batchNodeEffect = nullptr;
-        }
+        GameVorlakSystem::coinLabelLayer = nullptr;
+        GameVorlakSystem::registParticleLayer(nullptr);
         GameVorlakSystem::Release();
         engine::Director::destroyInstance();
     }
@@ -153,6 +143,24 @@ public:
             addProjectile();
     }
 
+    /// What the screens of a played battle would do: leave the shop, let banners and freezes end,
+    /// and start again when the hero has fallen.
+    void playOn()
+    {
+        GameVorlakDirector* director = GameVorlakSystem::director;
+        if (director->isStoping(STOP_PLAY_SHOP))
+            director->closePlayShop();
+        std::vector<unsigned> holds(director->getStopList().begin(), director->getStopList().end());
+        for (unsigned code : holds)
+            director->stopDelete(code);
+        if (director->getState() == GAME_STATE_FAILING || director->getState() == GAME_STATE_FAILED) {
+            endBattle();
+            startBattle();
+        } else if (director->getState() != GAME_STATE_PLAYING) {
+            director->resumeGame();
+        }
+    }
+
     /// Marks one registered monster for deletion, as a kill does.
     void killOne()
     {
@@ -167,12 +175,14 @@ public:
     engine::Scene* scene = nullptr;
     VorlakPlayer* hero = nullptr;
     engine::RecordingAudioBackend* audio = nullptr;
-    bool ownItemSheets = false;
-    bool ownEffectSheets = false;
+    engine::Layer* labels = nullptr;     // owned by the field node
+    engine::Layer* particles = nullptr;  // owned by the field node
 };
 
+/// Resident memory after handing freed heap pages back, so the figure follows what is still held.
 long residentBytes()
 {
+    malloc_trim(0);
     long pages = 0, resident = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
@@ -187,30 +197,42 @@ void battle_tick_full_field(benchmark::State& state)
     BattleWorld world;
     world.fill(30, 100, 20);
     GameVorlakDirector* director = GameVorlakSystem::director;
+    engine::Director* engineDirector = engine::Director::getInstance();
     using clock = std::chrono::steady_clock;
     double ticking = 0;
-    long ticks = 0;
+    long frames = 0;
+    long held = 0;
     for (auto _ : state) {
+        // One engine frame: the director's tick with the actions and timers the field runs.
         auto t0 = clock::now();
-        director->tick(kFrame);
+        engineDirector->stepFrame();
         ticking += std::chrono::duration<double>(clock::now() - t0).count();
-        ++ticks;
-        // Outside the measured tick: the frame's end and a field kept full.
-        engine::AutoreleasePool::getInstance()->clear();
-        if (ticks % 60 == 0)
+        ++frames;
+        if (!director->getStopList().empty() || director->getState() != GAME_STATE_PLAYING)
+            ++held;
+        world.playOn();
+        // Outside the measured frame: the field kept full, a fresh battle now and then.
+        if (frames % 60 == 0)
             world.fill(30, 100, 20);
+        if (frames % 3600 == 0) {
+            world.endBattle();
+            world.startBattle();
+            world.fill(30, 100, 20);
+        }
     }
     state.counters["monsters"] = static_cast<double>(world.monsters());
     state.counters["items"] = static_cast<double>(world.items());
     state.counters["projectiles"] = static_cast<double>(world.projectiles());
-    reportFrameShare(state, ticks ? ticking / static_cast<double>(ticks) : 0.0);
+    state.counters["held_frames"] = static_cast<double>(held);
+    reportFrameShare(state, frames ? ticking / static_cast<double>(frames) : 0.0);
 }
 BENCHMARK(battle_tick_full_field)->Unit(benchmark::kMicrosecond);
 
 void battle_memory_100k(benchmark::State& state)
 {
     constexpr int kFrames = 100000;
-    constexpr int kWarmUp = 3000;
+    // Two battles first: they load what every later battle reuses (sheets, skeletons, sounds, stages).
+    constexpr int kWarmUp = 12000;
     constexpr int kBattleFrames = 6000;
     for (auto _ : state) {
         BattleWorld world;
@@ -226,6 +248,7 @@ void battle_memory_100k(benchmark::State& state)
                 world.addItem();
             GameVorlakSystem::componentSystem->deleteFieldObjectsWaiting();
             engine::Director::getInstance()->stepFrame();
+            world.playOn();
             // The test device's call log and the file-miss list are instruments, not the game's memory.
             if (frame % 600 == 0) {
                 world.audio->clearCalls();

@@ -5,6 +5,7 @@
 #include "battle/hud/FieldObjectLabelManager.h"
 #include "battle/hud/VorlakUIManager.h"
 #include "battle/hud/VorlakUI_MenuLayer.h"
+#include "battle/panels/LayerPlayShop.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "core/CharacterData.h"
 #include "core/GameVorlakBattleManager.h"
@@ -20,12 +21,6 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
-
-#include "battle/panels/LayerPlayShop.h"
-
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 
 #include <chrono>
 

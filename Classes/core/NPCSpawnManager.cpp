@@ -7,7 +7,6 @@
 
 #include "Framework/Random.h"
 #include "battle/FieldLayerMonster.h"
-#include "engine/scene/Layer.h"
 #include "objects/monster/VorlakMonster.h"
 #include "objects/obstacle/VorlakObstacle.h"
 #include "objects/special/VorlakSpecialmon.h"
@@ -16,6 +15,9 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Macros.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <vector>
@@ -64,6 +66,7 @@ void NPCSpawnManager::delaySpawn(NPCSpawnParam::KIND kind, int type, const engin
     record->type = type;
     record->point = point;
     pendingSpawns.push_back(record);
+    hangForDelays();
     runAction(engine::Sequence::create(
         engine::DelayTime::create(delay),
         engine::CallFuncND::create(this, callfuncND_selector(NPCSpawnManager::createMonsterDelayed), record)));
@@ -165,6 +168,16 @@ void NPCSpawnManager::clearObjects()
     for (auto& [id, object] : held) {
         if (object)
             object->removeEntity();
+    }
+}
+
+void NPCSpawnManager::hangForDelays()
+{
+    if (isRunning() || getParent())
+        return;
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+        ENGINE_LOG("NPCSpawnManager: not in the scene; hung under the running scene for its delays");
+        scene->addChild(this);
     }
 }
 

@@ -73,6 +73,9 @@ public:
     size_t getPendingCount() const { return pendingSpawns.size(); }
 
 private:
+    /// A delay runs only on a node in the running scene: one that was never hung anywhere goes
+    /// under the running scene rather than waiting for ever.
+    void hangForDelays();
     /// Takes a new object into the registry, or releases it when the factory could not finish it.
     VorlakFieldObject* registerOrRelease(VorlakFieldObject* object, bool created);
     void forget(unsigned entityId);

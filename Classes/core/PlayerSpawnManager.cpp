@@ -6,10 +6,10 @@
 #include "core/VorlakObjectFactory.h"
 
 #include "battle/FieldLayerMonster.h"
-#include "engine/scene/Layer.h"
 #include "objects/player/VorlakPlayer.h"
 
 #include "engine/base/Macros.h"
+#include "engine/scene/Layer.h"
 
 #include <cstdio>
 
@@ -88,6 +88,10 @@ bool PlayerSpawnManager::loadSkeleton(VorlakPlayer* hero)
     if (hero->getName() != wanted || !hero->loadedSkeletonNode()) {
         const std::string previous = hero->getName();
         const bool hadBody = hero->loadedSkeletonNode();
+        const engine::Point position = hero->getPosition();
+        const engine::Point target = hero->getMoveTarget();
+        const bool facingLeft = hero->isFlipX();
+        const bool acting = hero->getSceneActing();
         VorlakObjectFactory* factory = GameVorlakSystem::entityFactory;
         engine::Node* layer = GameVorlakSystem::fieldMonster ? GameVorlakSystem::fieldMonster->getLayer() : nullptr;
         hero->setName(wanted);
@@ -99,6 +103,11 @@ bool PlayerSpawnManager::loadSkeleton(VorlakPlayer* hero)
             hero->setName(previous);
             if (!factory->createPlayer(layer, hero))
                 return false;
+            // The failed load dropped the old body, so the factory took this for a new hero.
+            hero->setPosition(position);
+            hero->setMoveTarget(target);
+            hero->flipX(facingLeft);
+            hero->setSceneActing(acting);
         }
     }
     hero->setSkin(weaponSkinName());

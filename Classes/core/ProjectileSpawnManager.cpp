@@ -20,8 +20,10 @@
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Macros.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 
@@ -97,6 +99,7 @@ void ProjectileSpawnManager::lunch(int kind, const engine::Point& from, const en
         record->speed = speed;
         record->power = power;
         pendingLaunches.push_back(record);
+        hangForDelays();
         runAction(engine::Sequence::create(
             engine::DelayTime::create(delay),
             engine::CallFuncND::create(this, callfuncND_selector(ProjectileSpawnManager::createProjectileDelayed),
@@ -114,7 +117,7 @@ void ProjectileSpawnManager::lunch(int kind, const engine::Point& from, const en
     if (!parent)
         parent = getProjectileLayer();
     if (!factory || !parent || !factory->createProjectile(kind, parent, projectile, from, to, speed, power)) {
-        // The factory refuses before filing anything; still autoreleased, it goes with the frame.
+        // Refused with nothing of it filed; still autoreleased, it goes with the frame.
         return;
     }
     projectile->retain();
@@ -148,6 +151,16 @@ void ProjectileSpawnManager::clearObjects()
     for (auto& [id, projectile] : held) {
         if (projectile)
             projectile->removeEntity();
+    }
+}
+
+void ProjectileSpawnManager::hangForDelays()
+{
+    if (isRunning() || getParent())
+        return;
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+        ENGINE_LOG("ProjectileSpawnManager: not in the scene; hung under the running scene for its delays");
+        scene->addChild(this);
     }
 }
 

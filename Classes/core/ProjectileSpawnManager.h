@@ -59,6 +59,9 @@ public:
     size_t getPendingCount() const { return pendingLaunches.size(); }
 
 private:
+    /// A delay runs only on a node in the running scene: one that was never hung anywhere goes
+    /// under the running scene rather than waiting for ever.
+    void hangForDelays();
     /// The autoreleased object of the kind with its name set, or null for an unknown kind.
     static VorlakProjectile* makeProjectile(int kind);
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
+#include "menus/LayerTutorial.h"
+
 /// What a layer that hosts the tutorial overlay implements: the overlay reports touches back to
-/// its host, which decides each step.
+/// its host, which decides each step. The host keeps the overlay it opened here.
 class TutorialDelegate {
 public:
     virtual ~TutorialDelegate() = default;
@@ -13,7 +16,20 @@ public:
     virtual int getTutorialProgressNo() { return progressNo; }
     virtual void setTutorialProgressNo(int no) { progressNo = no; }
 
+    LayerTutorial* getTutorialLayer() const { return tutorialLayer.get(); }
+
 protected:
+    /// Removes the overlay from the screen and lets it go; safe inside the overlay's own touch.
+    void closeTutorialLayer()
+    {
+        engine::RefPtr<LayerTutorial> overlay = std::move(tutorialLayer);
+        if (!overlay) return;
+        overlay->retain();
+        overlay->autorelease();  // lives to the end of the frame
+        overlay->removeFromParentAndCleanup(true);
+    }
+
     int tutorialNo = -1;
     int progressNo = 0;
+    engine::RefPtr<LayerTutorial> tutorialLayer;
 };

@@ -4,6 +4,7 @@
 #include "battle/LayerGameVorlakField.h"
 #include "battle/hud/VorlakUIManager.h"
 #include "battle/hud/VorlakUI_ControlLayer.h"
+#include "battle/panels/LayerPlayShop.h"
 #include "battle/panels/LayerQDResult2.h"
 #include "core/CharacterData.h"
 #include "core/ComponentSystem.h"
@@ -193,6 +194,19 @@ TEST_F(SequencesTest, BossKillClearsTheStageAndWalksOnToTheNextMap)
     EXPECT_EQ(field->getBlackLayer(), nullptr);
     EXPECT_FALSE(GameVorlakSystem::vorlakUi->getControl()->isStopped());
     EXPECT_FALSE(hero->getSceneActing());
+}
+
+TEST_F(SequencesTest, TheMerchantOpensTheShopOverEverything)
+{
+    LayerGameVorlakField* field = enterField();
+    playUntilBattleRuns();
+    GameVorlakSystem::director->showPlayShop();
+    LayerPlayShop* shop = nullptr;
+    for (Node* child : field->getChildren())
+        if (auto* s = dynamic_cast<LayerPlayShop*>(child)) shop = s;
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getZOrder(), 255);
+    EXPECT_TRUE(GameVorlakSystem::director->isStoping(10003));
 }
 
 TEST_F(SequencesTest, ALostRunOpensTheRunOverPanel)

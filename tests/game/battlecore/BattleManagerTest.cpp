@@ -2,9 +2,14 @@
 
 #include "core/CharacterData.h"
 
+#include "battle/hud/VorlakUIManager.h"
+#include "battle/hud/VorlakUI_DynamicLayer.h"
+
 #include "Framework/DeviceConfig.h"
+#include "Framework/SimpleProgressB.h"
 
 #include "engine/director/Director.h"
+#include "engine/scene/LayerColor.h"
 
 #include <gtest/gtest.h>
 
@@ -255,6 +260,32 @@ TEST_F(BattleManagerTest, SpawnIdsBecomeTheSpawnerCallsOfTheirKind)
     EXPECT_EQ(battle->trace,
               (Trace {"monster 1000", "obstacle 5000", "monster 6000 after 5", "special 7000", "monster 1000"}));
     EXPECT_EQ(battle->getCurrentMonsters(), before + 3) << "monsters and bosses count, traps and specials do not";
+}
+
+TEST_F(BattleManagerTest, TheHudShowsEachPhasesQuotaAndHidesItForTheBoss)
+{
+    VorlakUIManager* ui = VorlakUIManager::create();
+    ui->retain();
+    field->addChild(ui->getLayerUI());
+    GameVorlakSystem::vorlakUi = ui;
+    VorlakUI_DynamicLayer* dynamic = ui->getDynamic();
+    ASSERT_NE(dynamic, nullptr);
+
+    startBattle(1);
+    EXPECT_EQ(dynamic->getTargetCoin(), GameVorlakBattleManager::FIRST_STAGE_BONUS_COIN);
+    EXPECT_EQ(dynamic->getRemainsValue(), 10);
+    killMonsters(10 + 12 + 14);
+    ASSERT_TRUE(battle->isBossPhase());
+    EXPECT_FALSE(dynamic->getRemainProgressbar()->isVisible());
+    killMonsters(1, 6000);
+    director->stopDelete(STOP_BOSS_KILLED);
+    battle->goNextStage();
+    EXPECT_EQ(dynamic->getRemainsValue(), 12) << "the next stage's first quota";
+    EXPECT_TRUE(dynamic->getRemainProgressbar()->isVisible());
+
+    GameVorlakSystem::vorlakUi = nullptr;
+    ui->getLayerUI()->removeFromParentAndCleanup(true);
+    ui->release();
 }
 
 } // namespace

@@ -190,6 +190,7 @@ TEST_F(HeroInBattleTest, ADeadHeroLeavesTheFieldOnce)
     EXPECT_EQ(VorlakPlayer::findHero(), nullptr) << "the hero is deleted";
     EXPECT_EQ(field->peekPlayer(), nullptr);
     stepFrames(60);
+    EXPECT_EQ(VorlakPlayer::findHero(), nullptr) << "nothing brings a hero back";
 }
 
 TEST_F(HeroInBattleTest, TheFieldNodesActionsGoOnAfterABladeHasStruck)
@@ -219,4 +220,6 @@ TEST_F(HeroInBattleTest, TheFieldNodesActionsGoOnAfterABladeHasStruck)
     EXPECT_FALSE(done) << "the field node's actions are held while the blade strikes";
     stepFrames(60);
     EXPECT_TRUE(done) << "and go on once it has gone";
+    // Not one of the spawner's monsters: it leaves the way it came.
+    target->removeEntity();
 }

@@ -31,6 +31,7 @@ protected:
     void SetUp() override
     {
         BattleHudFixture::SetUp();
+        savedSeed = Random::seedGlobal;
         AudioEngine::getInstance()->useRecordingBackend();
         if (!GameVorlakSystem::batchNodeItem) {
             GameVorlakSystem::batchNodeItem = ownItemSheets = new VorlakBatchNodeItem();
@@ -61,6 +62,7 @@ protected:
         }
         particles.reset();
         BattleHudFixture::TearDown();
+        Random::seedGlobal = savedSeed;  // others draw from the same generator
     }
     VorlakItemCard* card(const Point& at)
     {
@@ -87,6 +89,7 @@ protected:
     std::vector<VorlakItemCard*> cards;
     VorlakBatchNodeItem* ownItemSheets = nullptr;
     RefPtr<VorlakBatchNodeEffet> ownEffects;
+    int savedSeed = 0;
 };
 
 TEST_F(FeverCardTest, APickedUpCardFliesToARandomSlotWithItsTrailAndLandsInTheCollector)

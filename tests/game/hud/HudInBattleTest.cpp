@@ -34,6 +34,7 @@ protected:
     void SetUp() override
     {
         HudFixture::SetUp();
+        savedSeed = Random::seedGlobal;
         FileUtils::getInstance()->setSearchPaths({"hd", "hd/font", "mainUI", "mainUI/fnt/number_a"});
         DeviceConfig::isHd = 1;
         DeviceConfig::offset = 0;
@@ -51,6 +52,7 @@ protected:
         LayerGameVorlakField::setWallClock(nullptr);
         LayerGameVorlakField::setPressClock(nullptr);
         HudFixture::TearDown();
+        Random::seedGlobal = savedSeed;  // others draw from the same generator
     }
     LayerGameVorlakField* enterField()
     {
@@ -63,6 +65,7 @@ protected:
     }
     static VorlakUIManager* hud() { return GameVorlakSystem::vorlakUi; }
     static void press(MenuItemImage* item) { tap(item->getParent()->convertToWorldSpace(item->getPosition())); }
+    int savedSeed = 0;
 };
 
 TEST_F(HudInBattleTest, ConsumableItemFourLengthensTheComboWindow)
@@ -170,9 +173,10 @@ TEST_F(HudInBattleTest, AClearedStageShowsTheClearPanelWithTheHudsCoinsAndItsExi
     EXPECT_NE(Director::getInstance()->getRunningScene(), battle) << "back to the main menu";
 }
 
-TEST_F(HudInBattleTest, TheExitButtonHandsTheHeroBack)
+TEST_F(HudInBattleTest, TheExitButtonHandsTheHeroBackAndLeavesTheBattle)
 {
     LayerGameVorlakField* field = enterField();
+    Scene* battle = Director::getInstance()->getRunningScene();
     stepFrames(int(8.5f * 60));
     ASSERT_NE(field->peekPlayer(), nullptr);
     VorlakUIManager* ui = hud();
@@ -180,6 +184,8 @@ TEST_F(HudInBattleTest, TheExitButtonHandsTheHeroBack)
     ASSERT_TRUE(ui->getMenu()->getExitItem()->isVisible());
     press(ui->getMenu()->getExitItem());
     EXPECT_EQ(field->peekPlayer(), nullptr) << "the hero is handed back";
+    stepFrames(int(1.0f * 60));
+    EXPECT_NE(Director::getInstance()->getRunningScene(), battle) << "back to the main menu";
 }
 
 TEST_F(HudInBattleTest, FiveDifferentCardsFlyingIntoTheSlotsStartFever)

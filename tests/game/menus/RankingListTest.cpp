@@ -104,7 +104,9 @@ TEST_F(RankingListTest, RowsAndBackupFromReplies)
         LayerRanking* panel = open();
         RankScrollLayer* rows = panel->getContent();
         ASSERT_EQ(rows->getRecords().size(), c.records);
-        if (c.records) EXPECT_EQ(rows->getRecords()[0].name, c.firstName);
+        if (c.records) {
+            EXPECT_EQ(rows->getRecords()[0].name, c.firstName);
+        }
         EXPECT_EQ(rows->getChildrenCount(), static_cast<size_t>(RankScrollLayer::kRows * 6));
         EXPECT_FALSE(panel->getStatusText()->isVisible());
         EXPECT_EQ(backup(), c.reply) << "the backup holds the last good reply";

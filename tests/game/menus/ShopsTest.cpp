@@ -9,6 +9,7 @@
 #include "menus/LayerPopupClose.h"
 #include "menus/LayerShop2.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Scene.h"
@@ -84,7 +85,9 @@ TEST_F(ShopsTest, LobbyUpgradeLevelsPricesAndTheLastLevel)
         EXPECT_EQ(profile().lobbyUpgrade.plus_hp, c.levelAfter);
         EXPECT_EQ(profile().lobbyUpgrade.plus_hp_value, c.valueAfter);
         EXPECT_EQ(profile().gold, c.goldAfter);
-        if (c.buyable && c.goldAfter == c.gold) EXPECT_EQ(audioCalls("s_23.mp3"), 1) << "a refused purchase says so";
+        if (c.buyable && c.goldAfter == c.gold) {
+            EXPECT_EQ(audioCalls("s_23.mp3"), 1) << "a refused purchase says so";
+        }
         lobby->removeFromParent();
         audio().clearCalls();
     }
@@ -136,9 +139,9 @@ TEST_F(ShopsTest, ShippedLobbyScriptsSellEveryGood)
 // Gold for rubies at the five rates, refused without enough rubies.
 TEST_F(ShopsTest, GoldShopRates)
 {
-    LayerShop2* shop = LayerShop2::create();
+    RefPtr<LayerShop2> shop(LayerShop2::create());
     shop->setShopType(LayerShop2::TYPE_GOLD);
-    onStage(shop);
+    onStage(shop.get());
     for (int card = 0; card < LayerShop2::kCards; ++card) {
         SCOPED_TRACE(card);
         profile().cash = LayerShop2::GOLDSHOP_PRICE[card];

@@ -105,6 +105,19 @@ TEST_F(DelayedSpawn, ShuffledLaunchDelaysAllArrive)
     EXPECT_EQ(soundCount("snd/s_25.wav"), 8);
 }
 
+TEST_F(DelayedSpawn, ManagersHungNowhereStillKeepTheirTime)
+{
+    projectiles().setParentNode(nullptr);
+    npcs().setParentNode(nullptr);
+    projectiles().lunch(3001, engine::Point(400, 2000), engine::Point(0, 0), 0.5f, 0, 0);
+    npcs().createObstacle(5000, engine::Point(300, 0), 0.5f);
+    stepSeconds(0.6f);
+    EXPECT_EQ(projectiles().getPendingCount(), 0u);
+    EXPECT_EQ(soundCount("snd/s_25.wav"), 1);
+    EXPECT_EQ(npcs().getPendingCount(), 0u);
+    EXPECT_EQ(npcs().getObjects().size(), 1u);
+}
+
 TEST_F(DelayedSpawn, UnknownKindLaunchesNothingAfterItsSound)
 {
     projectiles().lunch(2999, engine::Point(), engine::Point(), 0, 0, 0);

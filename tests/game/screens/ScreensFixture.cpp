@@ -1,0 +1,64 @@
+#include "ScreensFixture.h"
+
+#include "core/GameVorlakSystem.h"
+
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+
+#include <cstdlib>
+
+using namespace engine;
+
+void ScreensFixture::SetUp()
+{
+    MenuFixture::SetUp();
+    stage_ = Scene::create();
+    showScene(stage_);
+}
+
+void ScreensFixture::TearDown()
+{
+    if (battleServices_) {
+        // The scenes go first: a battle scene hands what it took back to the services.
+        Director::destroyInstance();
+        GameVorlakSystem::Release();
+    }
+    MenuFixture::TearDown();
+}
+
+void ScreensFixture::putOnStage(Node* screen, int z)
+{
+    stage_->addChild(screen, z);
+    stepFrames(1);
+}
+
+Point ScreensFixture::worldOf(const Node* node)
+{
+    if (!node) return Point(-1000, -1000);
+    const Node* parent = node->getParent();
+    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
+int ScreensFixture::channelOf(const std::string& effect) const
+{
+    int channel = -1;
+    auto& calls = const_cast<ScreensFixture*>(this)->audio().calls();
+    for (const std::string& line : calls) {
+        if (line.rfind("playEffect " + effect, 0) != 0) continue;
+        const size_t at = line.find("ch=");
+        if (at != std::string::npos) channel = std::atoi(line.c_str() + at + 3);
+    }
+    return channel;
+}
+
+bool ScreensFixture::effectSounding(const std::string& effect) const
+{
+    const int channel = channelOf(effect);
+    return channel >= 0 && const_cast<ScreensFixture*>(this)->audio().isChannelBusy(channel);
+}
+
+void ScreensFixture::withBattleServices()
+{
+    if (!GameVorlakSystem::isInitialized()) GameVorlakSystem::Init();
+    battleServices_ = true;
+}

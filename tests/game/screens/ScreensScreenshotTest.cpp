@@ -1,0 +1,95 @@
+#include "ScreensFixture.h"
+
+#include "core/CharacterData.h"
+#include "menus/LayerBuyCharacter.h"
+#include "menus/LayerStageSelect.h"
+#include "menus/LayerStageSelectSS.h"
+
+#include "engine/director/Director.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/scene/Scene.h"
+
+#include <filesystem>
+#include <set>
+
+using namespace engine;
+
+namespace {
+
+struct PictureFacts {
+    int lit = 0;
+    int magenta = 0;
+    size_t colours = 0;
+    int samples = 0;
+};
+
+PictureFacts look(OffscreenRenderer& r, int w, int h)
+{
+    PictureFacts f;
+    std::set<uint32_t> colours;
+    for (int y = 0; y < h; y += 4)
+        for (int x = 0; x < w; x += 4) {
+            Color4B c;
+            if (!r.readPixel(x, y, c)) continue;
+            ++f.samples;
+            if (c.r + c.g + c.b > 60) ++f.lit;
+            if (c.r > 240 && c.g < 16 && c.b > 240) ++f.magenta;
+            colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+        }
+    f.colours = colours.size();
+    return f;
+}
+
+class ScreensScreenshotTest : public ScreensFixture {};
+
+} // namespace
+
+// The stage map with its path, the hero purchase over it and the tutorial overlay, drawn offscreen:
+// nothing missing, and each picture shows more than a blank screen.
+TEST_F(ScreensScreenshotTest, StageMapPurchaseAndTutorial)
+{
+    constexpr int kW = 1136, kH = 640;
+    auto owned = OffscreenRenderer::create(kW, kH);
+    ASSERT_NE(owned, nullptr);
+    OffscreenRenderer* renderer = owned.get();
+    Director::getInstance()->setRenderer(std::move(owned));
+    const std::filesystem::path dir(VORLAK_TEST_ARTIFACT_DIR);
+    std::filesystem::create_directories(dir);
+
+    profile().last_stage = 5;
+    profile().character_opened[2] = false;
+    auto* screen = LayerStageSelect::create();
+    putOnStage(screen);
+    screen->goStageSelect();
+    stepSeconds(0.8f);
+    ASSERT_TRUE(renderer->saveScreenshot((dir / "stage_map.png").string()));
+    const PictureFacts map = look(*renderer, kW, kH);
+    EXPECT_EQ(map.magenta, 0);
+    EXPECT_GT(map.colours, 20u);
+    EXPECT_GT(map.lit, map.samples / 3);
+    // The cleared path's colour lies between the first two icons.
+    const Point a = screen->getStageMap()->getClearedPath()[0], b = screen->getStageMap()->getClearedPath()[1];
+    const Point mid((a.x + b.x) / 2, (a.y + b.y) / 2);
+    Color4B c;
+    ASSERT_TRUE(renderer->readPixel(static_cast<int>(mid.x), kH - 1 - static_cast<int>(mid.y), c));
+    EXPECT_EQ(c.b, 255) << "cleared path colour (77, 213, 255)";
+
+    auto* buy = LayerBuyCharacter::create();
+    buy->loadCharacter(2);
+    screen->addChild(buy, 255);
+    stepSeconds(0.8f);
+    ASSERT_TRUE(renderer->saveScreenshot((dir / "hero_purchase.png").string()));
+    const PictureFacts purchase = look(*renderer, kW, kH);
+    EXPECT_EQ(purchase.magenta, 0);
+    EXPECT_GT(purchase.colours, 20u);
+    buy->answer(LayerBuyCharacter::ANSWER_EXIT);
+    stepSeconds(0.5f);
+
+    profile().tutorials[LayerStageSelect::kTutorialState] = 1;
+    ASSERT_TRUE(screen->tutorialProcess());
+    stepSeconds(3);
+    ASSERT_TRUE(renderer->saveScreenshot((dir / "tutorial_overlay.png").string()));
+    const PictureFacts tutorial = look(*renderer, kW, kH);
+    EXPECT_EQ(tutorial.magenta, 0);
+    EXPECT_GT(tutorial.colours, 20u);
+}
