@@ -1,6 +1,7 @@
 #include "HeroFixture.h"
 
 #include "core/GameVorlakSystem.h"
+#include "core/ItemSpawnManager.h"
 #include "core/VorlakGameStage.h"
 #include "core/VorlakObjectManager.h"
 
@@ -175,4 +176,19 @@ TEST_F(HeroCollisionTest, MonstersAwayFromTheHeroDoNothing)
     EXPECT_EQ(hero->stats[1], hp);
     EXPECT_EQ(monster->stats[1], 1000);
     EXPECT_FALSE(hero->isAttackAnimating());
+}
+
+TEST_F(HeroCollisionTest, ItemsArePickedUpWhileTheHeroIsProtected)
+{
+    for (VALUES status : {PLAYER_HURT, PLAYER_SPECIAL_PROTECT}) {
+        hero->addStatus(status, 10);
+        const int coins = battle->getCoin();
+        const engine::Rect body = hero->getBoundingBox("body");
+        const engine::Point at(body.getMidX(), body.getMidY());
+        ASSERT_NE(GameVorlakSystem::itemSpawnManager->spawnItem(10000, at, true), nullptr);
+        ASSERT_NE(GameVorlakSystem::itemSpawnManager->spawnItem(10001, at, true), nullptr);
+        heroFrame();
+        EXPECT_EQ(battle->getCoin(), coins + 1 + 2) << "both coins in one pass, status " << status;
+        hero->subStatus(status);
+    }
 }
