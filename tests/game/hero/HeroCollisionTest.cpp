@@ -2,6 +2,7 @@
 
 #include "core/GameVorlakSystem.h"
 #include "core/ItemSpawnManager.h"
+#include "core/NPCSpawnManager.h"
 #include "core/VorlakGameStage.h"
 #include "core/VorlakObjectManager.h"
 
@@ -191,4 +192,23 @@ TEST_F(HeroCollisionTest, ItemsArePickedUpWhileTheHeroIsProtected)
         EXPECT_EQ(battle->getCoin(), coins + 1 + 2) << "both coins in one pass, status " << status;
         hero->subStatus(status);
     }
+}
+
+TEST_F(HeroCollisionTest, TheWanderingSpecialMonsterHurtsByFiveAndGivesACardWhenStruck)
+{
+    VorlakFieldObject* wanderer = GameVorlakSystem::npcSpawnManager->addSpecialmon(7000, engine::Point(0, 0));
+    ASSERT_NE(wanderer, nullptr);
+    const engine::Point at = hero->getCenterPosition();
+    wanderer->setPosition(at);
+    wanderer->setMoveTarget(at);
+    const int hp = hero->stats[1];
+    heroFrame(0);
+    EXPECT_EQ(hero->stats[1], hp - 5) << "a touch of 1 is raised to 5";
+    EXPECT_FALSE(wanderer->getWaitDelete());
+
+    hero->attackAnimation();
+    heroFrame(0);
+    EXPECT_TRUE(wanderer->getWaitDelete()) << "struck: it leaves a card and goes";
+    EXPECT_TRUE(hero->isStatus(PLAYER_HIT_STOP));
+    EXPECT_EQ(GameVorlakSystem::entityManager->getEntitiesCnt(FAMILY_ITEM), 1) << "the card";
 }
