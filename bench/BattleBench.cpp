@@ -1,6 +1,5 @@
 // A battle on the null backend: one director tick over a full field against the 60 Hz frame
 // budget, and the memory of a long seeded battle that keeps spawning and killing.
-#include "core/CharacterData.h"
 #include "core/ComponentSystem.h"
 #include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
@@ -8,13 +7,11 @@
 #include "core/NPCSpawnManager.h"
 #include "core/PlayerSpawnManager.h"
 #include "core/ProjectileSpawnManager.h"
-#include "core/VorlakObjectManager.h"
 
 #include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
 #include "battle/FieldLayerMonster.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
-#include "battle/sheets/VorlakBatchNodeItem.h"
 #include "objects/VorlakFieldObject.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -41,8 +38,6 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 const int kMonsterKinds[] = {1000, 1012, 1021, 1033, 1040, 1052, 1061, 1071};
 const int kItemKinds[] = {10000, 10001, 10002, 10006, 10008};
 const int kProjectileKinds[] = {3000, 3002, 3005, 3006, 3010};
@@ -65,15 +60,6 @@ public:
         engine::Director::getInstance()->runWithScene(scene);
         engine::Director::getInstance()->stepFrame();
         GameVorlakSystem::Init();
-        // Sheets the composition root may not build yet; made here only when missing.
-        if (!GameVorlakSystem::batchNodeItem) {
-            GameVorlakSystem::batchNodeItem = new VorlakBatchNodeItem();
-            ownItemSheets = true;
-        }
-        if (!GameVorlakSystem::batchNodeEffect) {
-            GameVorlakSystem::batchNodeEffect = new VorlakBatchNodeEffet();
-            ownEffectSheets = true;
-        }
         engine::LayerColor* field = GameVorlakSystem::getFieldNode();
         scene->addChild(field);
         field->addChild(GameVorlakSystem::fieldMonster->getLayer(), 2);
@@ -98,16 +84,6 @@ public:
         endBattle();
         engine::AutoreleasePool::getInstance()->clear();
         GameVorlakSystem::fieldMonster->getLayer()->removeFromParentAndCleanup(true);
-        if (ownItemSheets) {
-            GameVorlakSystem::batchNodeItem->clearBatchNode();
-            delete GameVorlakSystem::batchNodeItem;
-            GameVorlakSystem::batchNodeItem = nullptr;
-        }
-        if (ownEffectSheets) {
-            GameVorlakSystem::batchNodeEffect->removeFromParentAndCleanup(true);
-            GameVorlakSystem::batchNodeEffect->release();
-            GameVorlakSystem::batchNodeEffect = nullptr;
-        }
         GameVorlakSystem::coinLabelLayer = nullptr;
         GameVorlakSystem::registParticleLayer(nullptr);
         GameVorlakSystem::Release();
@@ -201,8 +177,6 @@ public:
     engine::RecordingAudioBackend* audio = nullptr;
     engine::Layer* labels = nullptr;     // owned by the field node
     engine::Layer* particles = nullptr;  // owned by the field node
-    bool ownItemSheets = false;
-    bool ownEffectSheets = false;
 };
 
 /// Resident memory after handing freed heap pages back, so the figure follows what is still held.

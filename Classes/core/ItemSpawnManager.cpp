@@ -112,7 +112,7 @@ VorlakItem* ItemSpawnManager::spawnItem(int type, const engine::Point& point, bo
     if (itemValue(type, value))
         item->setItemData(value);
     if (!factory->createItem(getBatchNode(), item, type, point))
-        return nullptr;  // refused before filing anything; autoreleased, it goes with the frame
+        return nullptr;  // refused with nothing of it filed; autoreleased, it goes with the frame
     item->retain();
     spawnedItems[item->getEntityID()] = item;
     return item;

@@ -117,7 +117,7 @@ void ProjectileSpawnManager::lunch(int kind, const engine::Point& from, const en
     if (!parent)
         parent = getProjectileLayer();
     if (!factory || !parent || !factory->createProjectile(kind, parent, projectile, from, to, speed, power)) {
-        // The factory refuses before filing anything; still autoreleased, it goes with the frame.
+        // Refused with nothing of it filed; still autoreleased, it goes with the frame.
         return;
     }
     projectile->retain();

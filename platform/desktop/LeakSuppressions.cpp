@@ -25,3 +25,14 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libwayland-client.so\n"
            "leak:libdecor\n";
 }
+
+#ifdef VORLAK_SANITIZE_BUILD
+// The sanitizer build keeps every library loaded until the process ends: a system library that
+// SDL unloads at shutdown would leave its leaks with no module name to suppress them by.
+extern "C" int dlclose(void*);
+
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif

@@ -125,7 +125,8 @@ public:
     bool lunchableSpecialSkill();
     bool specialInvoke();
     virtual void playSpecialSkill() = 0;
-    /// The end of the meteor strike's hero part; the field layer runs it 3 s later, only for a live hero.
+    /// The end of the meteor strike: the hero moves again, the enemies and the field come back. Run by
+    /// the field layer 3 s after the start, and only when a hero is still on the field.
     void endMeteoStrike();
     void attackShadow();
     void afterAttackShadow();

@@ -6,6 +6,7 @@
 #include "battle/LayerGameVorlakField.h"
 #include "battle/SceneGameVorlak.h"
 #include "battle/hud/VorlakUIManager.h"
+#include "battle/hud/VorlakUI_ControlLayer.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "core/CharacterData.h"
 #include "core/GameVorlakDirector.h"
@@ -24,7 +25,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
 
+#include <json/json.h>
+
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -127,6 +132,64 @@ TEST_F(FieldLayerTest, TheSceneShowsTheLoadingScreenThenTheField)
     EXPECT_EQ(battle->getFieldLayer()->getParent(), battle);
     EXPECT_EQ(battle->getFieldLayer()->getZOrder(), 0);
     EXPECT_EQ(GameVorlakSystem::vorlakField, battle->getFieldLayer());
+}
+
+TEST_F(FieldLayerTest, ClosingTheGameDuringABattleKeepsTheProfile)
+{
+    CharacterData* profile = CharacterData::sharedCharacterData();
+    profile->items[2] = 1;
+    SceneGameVorlak* battle = SceneGameVorlak::create();
+    Director::getInstance()->runWithScene(battle);
+    for (int i = 0; i < 900 && !battle->getFieldLayer(); ++i) {
+        stepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(battle->getFieldLayer(), nullptr);
+    profile->gold = 4321;  // coins picked up in this run
+    Director::destroyInstance();  // the window closes
+
+    std::ifstream in(profile->getSavePath());
+    std::stringstream text;
+    text << in.rdbuf();
+    Json::Value saved;
+    ASSERT_TRUE(Json::Reader().parse(text.str(), saved));
+    EXPECT_EQ(saved["gold"].asInt(), 4321);
+    // The item the battle spent stays spent.
+    EXPECT_EQ(saved["items"][2].asInt(), 0);
+}
+
+TEST_F(FieldLayerTest, ASecondBattleAfterTheMenuStartsClean)
+{
+    auto showBattle = [this]() -> SceneGameVorlak* {
+        SceneGameVorlak* battle = SceneGameVorlak::create();
+        Director::getInstance()->replaceScene(battle);
+        for (int i = 0; i < 900 && !battle->getFieldLayer(); ++i) {
+            stepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return battle;
+    };
+    runEmptyScene();
+    SceneGameVorlak* first = showBattle();
+    ASSERT_NE(first->getFieldLayer(), nullptr);
+    runSeconds(9.0f);
+    first->getFieldLayer()->failedGame();
+    runSeconds(1.0f);  // the fade to the menu has ended: the battle is gone with its registrations
+    EXPECT_EQ(GameVorlakSystem::vorlakField, nullptr);
+    EXPECT_EQ(GameVorlakSystem::vorlakUi, nullptr);
+    EXPECT_EQ(GameVorlakSystem::particleLayer, nullptr);
+    EXPECT_TRUE(GameVorlakSystem::playerSpawnManager->getObjects().empty());
+
+    SceneGameVorlak* second = showBattle();
+    LayerGameVorlakField* field = second->getFieldLayer();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(GameVorlakSystem::vorlakField, field);
+    ASSERT_NE(field->peekPlayer(), nullptr);
+    runSeconds(9.0f);
+    EXPECT_EQ(GameVorlakSystem::director->getState(), GAME_STATE_PLAYING);
+    EXPECT_EQ(GameVorlakSystem::director->getParent(), field);
+    EXPECT_EQ(field->getBlackLayer(), nullptr);
+    EXPECT_FALSE(GameVorlakSystem::vorlakUi->getControl()->isStopped());
 }
 
 TEST_F(FieldLayerTest, SpendsOneOfEachOwnedItemAndAnswersOutOfRangeWithFalse)

@@ -12,7 +12,10 @@
 #include "objects/item/VorlakItemCoin.h"
 #include "objects/item/VorlakItemPotion.h"
 #include "objects/monster/VorlakMonster.h"
+#include "objects/monster/VorlakMonsterPlant.h"
 #include "objects/obstacle/VorlakObstacle.h"
+#include "objects/obstacle/VorlakObstacleChu.h"
+#include "objects/obstacle/VorlakObstacleRip.h"
 #include "objects/player/VorlakPlayer.h"
 #include "objects/projectile/VorlakProjectileBlade.h"
 #include "objects/projectile/VorlakProjectileEnergyball.h"
@@ -20,7 +23,29 @@
 
 #include "engine/scene/Layer.h"
 
+#include <vector>
+
 namespace {
+
+/// Records the edge points the factory hands to an edge-entering kind.
+template <class Base>
+class EdgeRecorder : public Base {
+public:
+    static EdgeRecorder* make(const char* name, unsigned type)
+    {
+        auto* o = new EdgeRecorder();
+        o->autorelease();
+        o->setName(name);
+        o->setType(type);
+        return o;
+    }
+    void setSpawnPositionX_forSpecial(const engine::Point& p) override
+    {
+        edges.push_back(p);
+        Base::setSpawnPositionX_forSpecial(p);
+    }
+    std::vector<engine::Point> edges;
+};
 
 class ObjectFactory : public SpawnFixture {
 protected:
@@ -77,6 +102,39 @@ TEST_F(ObjectFactory, ObstaclesAndSpecialMonstersAreFiled)
     stepFrames(1);
     EXPECT_EQ(GameVorlakSystem::feverMon, nullptr);
     EXPECT_EQ(GameVorlakSystem::marketMon, nullptr);
+}
+
+TEST_F(ObjectFactory, EdgeEnteringKindsGetTheLeftOrTheRightEdge)
+{
+    const float right = DeviceConfig::relativePixel(DeviceConfig::winSize.width);
+    int lefts = 0, rights = 0;
+    for (int i = 0; i < 12; ++i) {
+        auto* weight = EdgeRecorder<VorlakObstacleChu>::make("weight_01", 5000);
+        weight->retain();
+        ASSERT_TRUE(factory().createObstacle(monsterLayer(), weight, engine::Point(300, 0)));
+        auto* plant = EdgeRecorder<VorlakMonsterPlant>::make("plant_01", 1030);
+        plant->retain();
+        ASSERT_TRUE(factory().createMonster(monsterLayer(), plant, engine::Point()));
+        for (const auto* edges : {&weight->edges, &plant->edges}) {
+            ASSERT_EQ(edges->size(), 1u);
+            EXPECT_EQ(edges->front().y, 0.0f);
+            EXPECT_TRUE(edges->front().x == 0.0f || edges->front().x == right) << edges->front().x;
+            (edges->front().x == 0.0f ? lefts : rights) += 1;
+        }
+        weight->removeEntity();
+        plant->removeEntity();
+    }
+    EXPECT_GT(lefts, 0);
+    EXPECT_GT(rights, 0);
+
+    // A rushing trap and a walking monster keep their own placement.
+    auto* spike = EdgeRecorder<VorlakObstacleRip>::make("spike_01", 5010);
+    spike->retain();
+    ASSERT_TRUE(factory().createObstacle(monsterLayer(), spike, engine::Point(300, 0)));
+    EXPECT_TRUE(spike->edges.empty());
+    EXPECT_FLOAT_EQ(spike->getPosition().x, 300.0f);
+    spike->removeEntity();
+    EXPECT_EQ(entitiesIn(0, 10), 0);
 }
 
 TEST_F(ObjectFactory, MissingSkeletonIsRefusedAndFilesNothing)
