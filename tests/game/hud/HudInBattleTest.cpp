@@ -173,9 +173,10 @@ TEST_F(HudInBattleTest, AClearedStageShowsTheClearPanelWithTheHudsCoinsAndItsExi
     EXPECT_NE(Director::getInstance()->getRunningScene(), battle) << "back to the main menu";
 }
 
-TEST_F(HudInBattleTest, TheExitButtonHandsTheHeroBack)
+TEST_F(HudInBattleTest, TheExitButtonHandsTheHeroBackAndLeavesTheBattle)
 {
     LayerGameVorlakField* field = enterField();
+    Scene* battle = Director::getInstance()->getRunningScene();
     stepFrames(int(8.5f * 60));
     ASSERT_NE(field->peekPlayer(), nullptr);
     VorlakUIManager* ui = hud();
@@ -183,6 +184,8 @@ TEST_F(HudInBattleTest, TheExitButtonHandsTheHeroBack)
     ASSERT_TRUE(ui->getMenu()->getExitItem()->isVisible());
     press(ui->getMenu()->getExitItem());
     EXPECT_EQ(field->peekPlayer(), nullptr) << "the hero is handed back";
+    stepFrames(int(1.0f * 60));
+    EXPECT_NE(Director::getInstance()->getRunningScene(), battle) << "back to the main menu";
 }
 
 TEST_F(HudInBattleTest, FiveDifferentCardsFlyingIntoTheSlotsStartFever)
