@@ -1,6 +1,6 @@
 #include "BattleFixture.h"
 
-#include "app/FirstScene.h"
+#include "BattleFirstScene.h"
 #include "battle/LayerGameVorlakField.h"
 #include "battle/SceneGameVorlak.h"
 #include "battle/hud/VorlakUIManager.h"
@@ -31,7 +31,7 @@ TEST_F(BattleScreenshotTest, StartUpShowsABattleInProgress)
     OffscreenRenderer* renderer = owned.get();
     Director* director = Director::getInstance();
     director->setRenderer(std::move(owned));
-    director->runWithScene(FirstScene::scene());
+    director->runWithScene(BattleFirstScene::scene());
     // The intro and READY take about 8 s; the first monsters come some seconds into play.
     stepFrames(900);
 

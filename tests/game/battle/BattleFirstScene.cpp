@@ -1,4 +1,4 @@
-#include "app/FirstScene.h"
+#include "BattleFirstScene.h"
 
 #include "battle/SceneGameVorlak.h"
 #include "core/CharacterData.h"
@@ -9,12 +9,12 @@
 
 using namespace engine;
 
-Scene* FirstScene::scene()
+Scene* BattleFirstScene::scene()
 {
-    return FirstScene::create();
+    return BattleFirstScene::create();
 }
 
-bool FirstScene::init()
+bool BattleFirstScene::init()
 {
     if (!Scene::init()) return false;
     // The first read makes the writable save from the default profile on a first start.
@@ -24,13 +24,13 @@ bool FirstScene::init()
     return true;
 }
 
-void FirstScene::onEnterTransitionDidFinish()
+void BattleFirstScene::onEnterTransitionDidFinish()
 {
     Scene::onEnterTransitionDidFinish();
-    scheduleOnce(schedule_selector(FirstScene::startBattle), 0);
+    scheduleOnce(schedule_selector(BattleFirstScene::startBattle), 0);
 }
 
-void FirstScene::startBattle(float)
+void BattleFirstScene::startBattle(float)
 {
     SceneGameVorlak* battle = SceneGameVorlak::create();
     // Nothing has been shown yet that needs the loading screen's three seconds: build the field now.

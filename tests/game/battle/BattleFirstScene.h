@@ -3,12 +3,11 @@
 #include "engine/scene/Scene.h"
 
 /// Straight into a battle: reads the profile (a first start makes the writable save), builds the
-/// battle services and starts a battle with the profile's hero at once. It was the start-up's first
-/// scene before the menus; tools and tests use it to reach a battle without the menus.
-class FirstScene : public engine::Scene {
+/// battle services and starts a battle with the profile's hero at once, without the menus.
+class BattleFirstScene : public engine::Scene {
 public:
     static engine::Scene* scene();
-    ENGINE_CREATE_FUNC(FirstScene)
+    ENGINE_CREATE_FUNC(BattleFirstScene)
     bool init() override;
     void onEnterTransitionDidFinish() override;
 
