@@ -13,9 +13,13 @@
 #include "core/CharacterData.h"
 #include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
+#include "menus/LayerBuyCharacter.h"
 #include "menus/LayerMainUpper.h"
 #include "menus/LayerMenuBackground.h"
 #include "menus/LayerRanking.h"
+#include "menus/LayerStageSelect.h"
+#include "menus/LayerStageSelect2.h"  // SceneSelectWorld.h alone cannot destroy its layer
+#include "menus/SceneSelectWorld.h"
 #include "menus/SceneMainMenu.h"
 #include "menus/SceneProlog.h"
 #include "menus/SceneTitle.h"
@@ -154,6 +158,24 @@ protected:
             show(SceneTitle::create());
             return true;
         }
+        // Screens no button of the running game opens, as their own tests put them on stage.
+        if (name == "stage select" || name == "hero purchase") {
+            Scene* stage = Scene::create();
+            LayerStageSelect* select = LayerStageSelect::create();
+            stage->addChild(select);
+            show(stage);
+            if (name == "hero purchase") {
+                LayerBuyCharacter* panel = LayerBuyCharacter::create();
+                panel->loadCharacter(1);
+                select->addChild(panel, 255);
+                seconds(0.6f);
+            }
+            return true;
+        }
+        if (name == "world select") {
+            show(SceneSelectWorld::create());
+            return true;
+        }
         if (name == "battle" || name == "in-battle shop" || name == "run-over panel") {
             LayerGameVorlakField* field = openBattle();
             if (!field) return false;
@@ -240,7 +262,7 @@ const Screen kScreens[] = {
     {"prologue", 1500},       {"title", 1500},         {"main menu", 1500},   {"ranking", 1000},
     {"lobby", 1500},          {"currency shop", 1500}, {"hero choice", 1000}, {"language choice", 1000},
     {"story popup", 1000},    {"picture tutorial", 800}, {"battle", 3000},    {"in-battle shop", 1500},
-    {"run-over panel", 1500},
+    {"run-over panel", 1500}, {"stage select", 1500},  {"world select", 1000}, {"hero purchase", 1000},
 };
 
 } // namespace
