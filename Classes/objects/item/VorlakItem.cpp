@@ -55,16 +55,24 @@ void VorlakItem::setSpawnPositionY() {}
 
 void VorlakItem::loadSprite(const std::string& name)
 {
-    VorlakBatchNodeItem* sheets = GameVorlakSystem::batchNodeItem;
+    VorlakBatchNodeItem* sheets = setStartSprite(name);
     if (!sheets)
         return;
+    sheets->getAction(name, action);
+    getBaseY();
+    setAnimate();
+}
+
+VorlakBatchNodeItem* VorlakItem::setStartSprite(const std::string& name)
+{
+    VorlakBatchNodeItem* sheets = GameVorlakSystem::batchNodeItem;
+    if (!sheets)
+        return nullptr;
     engine::Sprite* first = nullptr;
     sheets->getStartSprite(name, first);
     setSprite(first);
     engine::safeRelease(first);
-    sheets->getAction(name, action);
-    getBaseY();
-    setAnimate();
+    return sheets;
 }
 
 void VorlakItem::setDest() {}
