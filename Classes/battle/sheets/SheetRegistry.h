@@ -22,6 +22,9 @@ public:
     void clear() { sheets.clear(); }
     size_t size() const { return sheets.size(); }
 
+    /// A new sprite of the key's first frame (prefix + key + "_1") retained for the caller; null (one log line)
+    /// when the frame is missing.
+    engine::Sprite* retainedFirstFrame(const std::string& key) const { return retainedSprite(prefix + key + "_1"); }
     /// A new sprite of that frame retained for the caller; null (one log line) when the frame is missing.
     static engine::Sprite* retainedSprite(const std::string& frameName);
 

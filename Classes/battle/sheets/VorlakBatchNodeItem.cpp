@@ -13,9 +13,7 @@ engine::SpriteBatchNode* VorlakBatchNodeItem::getBatchNode(const std::string& ke
 
 void VorlakBatchNodeItem::getStartSprite(const std::string& key, engine::Sprite*& out)
 {
-    char name[128];
-    std::snprintf(name, sizeof name, "item_%s_1", key.c_str());
-    out = SheetRegistry::retainedSprite(name);
+    out = sheets.retainedFirstFrame(key);
 }
 
 void VorlakBatchNodeItem::getAction(const std::string& key, EntityAction& action)

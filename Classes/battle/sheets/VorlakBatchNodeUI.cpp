@@ -11,9 +11,7 @@ engine::SpriteBatchNode* VorlakBatchNodeUI::getBatchNode(const std::string& key,
 
 void VorlakBatchNodeUI::getStartSprite(const std::string& key, engine::Sprite*& out)
 {
-    char name[128];
-    std::snprintf(name, sizeof name, "UI_%s_1", key.c_str());
-    out = SheetRegistry::retainedSprite(name);
+    out = sheets.retainedFirstFrame(key);
 }
 
 void VorlakBatchNodeUI::getAction(const std::string& key, EntityAction& action)

@@ -28,7 +28,7 @@ constexpr float kPullSeconds = 0.5f;
 VorlakPlayer* fieldHero()
 {
     LayerGameVorlakField* field = GameVorlakSystem::vorlakField;
-    return field ? field->getPlayer() : nullptr;
+    return field ? field->peekPlayer() : nullptr;
 }
 
 } // namespace
@@ -55,16 +55,24 @@ void VorlakItem::setSpawnPositionY() {}
 
 void VorlakItem::loadSprite(const std::string& name)
 {
-    VorlakBatchNodeItem* sheets = GameVorlakSystem::batchNodeItem;
+    VorlakBatchNodeItem* sheets = setStartSprite(name);
     if (!sheets)
         return;
+    sheets->getAction(name, action);
+    getBaseY();
+    setAnimate();
+}
+
+VorlakBatchNodeItem* VorlakItem::setStartSprite(const std::string& name)
+{
+    VorlakBatchNodeItem* sheets = GameVorlakSystem::batchNodeItem;
+    if (!sheets)
+        return nullptr;
     engine::Sprite* first = nullptr;
     sheets->getStartSprite(name, first);
     setSprite(first);
     engine::safeRelease(first);
-    sheets->getAction(name, action);
-    getBaseY();
-    setAnimate();
+    return sheets;
 }
 
 void VorlakItem::setDest() {}

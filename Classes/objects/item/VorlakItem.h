@@ -6,6 +6,8 @@
 
 #include <string>
 
+class VorlakBatchNodeItem;
+
 /// A pick-up of the battle field (family 10): a one-sprite object the hero takes on contact.
 class VorlakItem : public VorlakSpriteObject {
 public:
@@ -43,6 +45,8 @@ public:
 
 protected:
     VorlakItem();
+    /// The sprite becomes the first frame of `name` from the item sheets; null (nothing done) without the sheets.
+    VorlakBatchNodeItem* setStartSprite(const std::string& name);
     /// Stops every action of the sprite and runs the looping animation.
     void setAnimate();
     /// Coin bookkeeping shared by coins and fever coins: battle coins, run total, profile gold, label.

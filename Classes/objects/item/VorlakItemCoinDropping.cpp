@@ -2,7 +2,6 @@
 
 #include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
-#include "battle/sheets/VorlakBatchNodeItem.h"
 #include "core/GameVorlakSystem.h"
 #include "core/ItemSpawnManager.h"
 #include "objects/VorlakFieldObject.h"
@@ -25,14 +24,8 @@ constexpr int kScatter = 40;
 
 void VorlakItemCoinDropping::loadSprite(const std::string& name)
 {
-    VorlakBatchNodeItem* sheets = GameVorlakSystem::batchNodeItem;
-    if (!sheets)
-        return;
-    engine::Sprite* first = nullptr;
-    sheets->getStartSprite(name, first);
-    setSprite(first);
-    engine::safeRelease(first);
-    getBaseY();
+    if (setStartSprite(name))
+        getBaseY();
 }
 
 void VorlakItemCoinDropping::setDest()

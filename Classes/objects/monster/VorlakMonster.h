@@ -97,6 +97,12 @@ protected:
     void clampTargetY();
     /// While the body is above the sky line, lowers the target by step; true once it is not.
     bool enterFromAbove(float step);
+    /// enterFromAbove until it first succeeds, latched in entered; true from then on.
+    bool enterFromAboveOnce(float step, bool& entered);
+    /// Puts the body at the flyers' spawn height, 800 dp, above the sky line.
+    void placeAtFlyerSpawnHeight();
+    /// Puts the body where the bosses come in: (W - 60, 700) dp.
+    void placeAtBossSpawn();
     /// While the body is below the ground line, raises the target by step; true once it is not.
     bool riseToGround(float step);
     /// One frame of an accelerating dash toward a wall; true when it hit one (the target is put one pixel inside).

@@ -34,18 +34,15 @@ VorlakMonsterBat::VorlakMonsterBat() : VorlakMonster(FAMILY_MONSTER_FLY) {}
 
 void VorlakMonsterBat::setSpawnPositionY()
 {
-    setPosition(engine::Point(getPosition().x, DeviceConfig::relativePixel(800)));
+    placeAtFlyerSpawnHeight();
 }
 
 void VorlakMonsterBat::act(float dt)
 {
     step = plainStep();
     placeBodyAtTarget();
-    if (!entered) {
-        if (!enterFromAbove(step))
-            return;
-        entered = true;
-    }
+    if (!enterFromAboveOnce(step, entered))
+        return;
     const BAT_LEG& leg = BAT_LEGS[phase];
     legDistance += step;
     engine::Point t = getMoveTarget();

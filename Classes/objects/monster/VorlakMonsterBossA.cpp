@@ -37,7 +37,7 @@ VorlakMonsterBossA::VorlakMonsterBossA(int) : VorlakMonster(FAMILY_MONSTER_GROUN
 
 void VorlakMonsterBossA::setSpawnPositionY()
 {
-    setPosition(engine::Point(DeviceConfig::relativePixel(winWidth() - 60), DeviceConfig::relativePixel(700)));
+    placeAtBossSpawn();
 }
 
 void VorlakMonsterBossA::setSpawnPositionX()

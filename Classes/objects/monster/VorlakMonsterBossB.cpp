@@ -46,7 +46,7 @@ VorlakMonsterBossB::VorlakMonsterBossB(int) : VorlakMonster(FAMILY_MONSTER_GROUN
 
 void VorlakMonsterBossB::setSpawnPositionY()
 {
-    setPosition(engine::Point(DeviceConfig::relativePixel(winWidth() - 60), DeviceConfig::relativePixel(700)));
+    placeAtBossSpawn();
 }
 
 engine::Rect VorlakMonsterBossB::getBoundingBox()

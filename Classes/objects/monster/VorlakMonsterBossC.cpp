@@ -34,7 +34,7 @@ VorlakMonsterBossC::VorlakMonsterBossC(int) : VorlakMonster(FAMILY_MONSTER_GROUN
 
 void VorlakMonsterBossC::setSpawnPositionY()
 {
-    setPosition(engine::Point(DeviceConfig::relativePixel(winWidth() - 60), DeviceConfig::relativePixel(700)));
+    placeAtBossSpawn();
 }
 
 engine::Point VorlakMonsterBossC::spotPosition(int spot)

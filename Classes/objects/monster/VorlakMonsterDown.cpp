@@ -1,6 +1,5 @@
 #include "objects/monster/VorlakMonsterDown.h"
 
-#include "Framework/DeviceConfig.h"
 #include "objects/monster/FieldWorld.h"
 
 #include <algorithm>
@@ -34,18 +33,15 @@ VorlakMonsterDown::VorlakMonsterDown() : VorlakMonster(FAMILY_MONSTER_FLY) {}
 
 void VorlakMonsterDown::setSpawnPositionY()
 {
-    setPosition(engine::Point(getPosition().x, DeviceConfig::relativePixel(800)));
+    placeAtFlyerSpawnHeight();
 }
 
 void VorlakMonsterDown::act(float dt)
 {
     step = plainStep();
     placeBodyAtTarget();
-    if (!entered) {
-        if (!enterFromAbove(step))
-            return;
-        entered = true;
-    }
+    if (!enterFromAboveOnce(step, entered))
+        return;
     if (aiAction == DOWN_DIVE) {
         processChaseShuttle();
         return;

@@ -42,7 +42,7 @@ VorlakMonsterDragon::VorlakMonsterDragon(int) : VorlakMonster(FAMILY_MONSTER_GRO
 
 void VorlakMonsterDragon::setSpawnPositionY()
 {
-    setPosition(engine::Point(DeviceConfig::relativePixel(winWidth() - 60), DeviceConfig::relativePixel(700)));
+    placeAtBossSpawn();
 }
 
 void VorlakMonsterDragon::setSpawnPositionX()

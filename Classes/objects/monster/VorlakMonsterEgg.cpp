@@ -1,6 +1,5 @@
 #include "objects/monster/VorlakMonsterEgg.h"
 
-#include "Framework/DeviceConfig.h"
 #include "objects/monster/FieldWorld.h"
 
 #include <iterator>
@@ -26,7 +25,7 @@ VorlakMonsterEgg::VorlakMonsterEgg() : VorlakMonster(FAMILY_MONSTER_FLY)
 
 void VorlakMonsterEgg::setSpawnPositionY()
 {
-    setPosition(engine::Point(getPosition().x, DeviceConfig::relativePixel(800)));
+    placeAtFlyerSpawnHeight();
 }
 
 void VorlakMonsterEgg::act(float dt)

@@ -29,11 +29,8 @@ void VorlakMonsterGhost::act(float dt)
 {
     placeBodyAtTarget();
     flipX(goingRight);
-    if (!entered) {
-        if (!enterFromAbove(plainStep()))
-            return;
-        entered = true;
-    }
+    if (!enterFromAboveOnce(plainStep(), entered))
+        return;
     const float s = plainStep();
     engine::Point t = getMoveTarget();
     t.x += goingRight ? s : -s;

@@ -48,6 +48,23 @@ bool VorlakMonster::enterFromAbove(float step)
     return false;
 }
 
+bool VorlakMonster::enterFromAboveOnce(float step, bool& entered)
+{
+    if (!entered)
+        entered = enterFromAbove(step);
+    return entered;
+}
+
+void VorlakMonster::placeAtFlyerSpawnHeight()
+{
+    setPosition(engine::Point(getPosition().x, DeviceConfig::relativePixel(800)));
+}
+
+void VorlakMonster::placeAtBossSpawn()
+{
+    setPosition(engine::Point(DeviceConfig::relativePixel(winWidth() - 60), DeviceConfig::relativePixel(700)));
+}
+
 bool VorlakMonster::riseToGround(float step)
 {
     const float ground = getBaseY();

@@ -1,6 +1,5 @@
 #include "objects/monster/VorlakMonsterPosion.h"
 
-#include "Framework/DeviceConfig.h"
 #include "objects/monster/FieldWorld.h"
 
 #include <iterator>
@@ -32,7 +31,7 @@ VorlakMonsterPosion::VorlakMonsterPosion() : VorlakMonster(FAMILY_MONSTER_FLY) {
 
 void VorlakMonsterPosion::setSpawnPositionY()
 {
-    setPosition(engine::Point(getPosition().x, DeviceConfig::relativePixel(800)));
+    placeAtFlyerSpawnHeight();
 }
 
 void VorlakMonsterPosion::statusProcess(float dt, bool& blocked)
@@ -56,11 +55,8 @@ void VorlakMonsterPosion::act(float dt)
         return;
     step = plainStep();
     placeBodyAtTarget();
-    if (!entered) {
-        if (!enterFromAbove(step))
-            return;
-        entered = true;
-    }
+    if (!enterFromAboveOnce(step, entered))
+        return;
     pickAiAction(POISON_ACTIONS, std::size(POISON_ACTIONS), POISON_STAND);
     const float speed = monsterAi.getSpeed();
     engine::Point t = getMoveTarget();

@@ -59,8 +59,13 @@ std::shared_ptr<Scheduler::Timer> Scheduler::findTimer(const Ref* target, SEL_SC
     return nullptr;
 }
 
-void Scheduler::addTimer(std::shared_ptr<Timer> timer)
+void Scheduler::addTimer(std::shared_ptr<Timer> timer, float interval, unsigned repeat, float delay, bool paused)
 {
+    timer->interval = std::max(0.0f, interval);
+    timer->delay = std::max(0.0f, delay);
+    timer->useDelay = delay > 0;
+    timer->repeat = repeat;
+    timer->paused = paused;
     timer->target->retain();
     timer->bornIn = inFrame_ ? frame_ : 0;
     timers_.push_back(std::move(timer));
@@ -79,12 +84,7 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, uns
     auto t = std::make_shared<Timer>();
     t->target = target;
     t->selector = selector;
-    t->interval = std::max(0.0f, interval);
-    t->delay = std::max(0.0f, delay);
-    t->useDelay = delay > 0;
-    t->repeat = repeat;
-    t->paused = paused;
-    addTimer(std::move(t));
+    addTimer(std::move(t), interval, repeat, delay, paused);
 }
 
 void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const std::string& key, float interval,
@@ -101,12 +101,7 @@ void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const
     t->target = target;
     t->key = key;
     t->callback = std::move(callback);
-    t->interval = std::max(0.0f, interval);
-    t->delay = std::max(0.0f, delay);
-    t->useDelay = delay > 0;
-    t->repeat = repeat;
-    t->paused = paused;
-    addTimer(std::move(t));
+    addTimer(std::move(t), interval, repeat, delay, paused);
 }
 
 void Scheduler::removeTimer(const std::shared_ptr<Timer>& timer)

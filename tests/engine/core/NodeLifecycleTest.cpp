@@ -16,7 +16,19 @@ using namespace engine;
 
 namespace {
 
-class NodeLifecycleTest : public CoreFixture {};
+class NodeLifecycleTest : public CoreFixture {
+protected:
+    /// A node on stage with one reference of the game's own, which the node hands back itself;
+    /// `destroyed` turns true when it goes.
+    LogNode* selfReleasingNode(std::vector<std::string>* log, bool* destroyed)
+    {
+        auto* n = LogNode::create(log, "n");
+        n->retain();  // the game's own reference, handed to the callee
+        n->destroyed_ = destroyed;
+        scene()->addChild(n);
+        return n;
+    }
+};
 
 TEST_F(NodeLifecycleTest, PauseFreezesOnlyThatNodesCurrentActionsAndTimers)
 {
@@ -108,10 +120,7 @@ TEST_F(NodeLifecycleTest, NodeRemovingAndReleasingItselfInsideItsActionCallback)
 {
     std::vector<std::string> log;
     bool destroyed = false;
-    auto* n = LogNode::create(&log, "n");
-    n->retain();  // the game's own reference, handed to the callee
-    n->destroyed_ = &destroyed;
-    scene()->addChild(n);
+    LogNode* n = selfReleasingNode(&log, &destroyed);
     // The move after the callback must never touch the node again.
     n->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create(n, callfunc_selector(LogNode::removeAndRelease)),
                                   MoveBy::create(1.0f, Point(100, 0)), nullptr));
@@ -126,10 +135,7 @@ TEST_F(NodeLifecycleTest, NodeRemovingAndReleasingItselfInsideACallFuncN)
 {
     std::vector<std::string> log;
     bool destroyed = false;
-    auto* n = LogNode::create(&log, "n");
-    n->retain();
-    n->destroyed_ = &destroyed;
-    scene()->addChild(n);
+    LogNode* n = selfReleasingNode(&log, &destroyed);
     n->runAction(CallFuncN::create([](Node* self) { static_cast<LogNode*>(self)->removeAndRelease(); }));
     step(3);
     EXPECT_TRUE(destroyed);
@@ -139,10 +145,7 @@ TEST_F(NodeLifecycleTest, NodeRemovingAndReleasingItselfInsideItsTimer)
 {
     std::vector<std::string> log;
     bool destroyed = false;
-    auto* n = LogNode::create(&log, "n");
-    n->retain();
-    n->destroyed_ = &destroyed;
-    scene()->addChild(n);
+    LogNode* n = selfReleasingNode(&log, &destroyed);
     n->schedule(schedule_selector(LogNode::removeAndReleaseTimer), 0.05f);
     n->schedule(schedule_selector(LogNode::tickA), 0);  // later in the same frame: must not run
     step(3);

@@ -1,5 +1,5 @@
 // Items and visitors on a real battle field: the hero there, and the consumable items it spent.
-#include "EngineFixture.h"
+#include "BattleFieldFixture.h"
 
 #include "Framework/DeviceConfig.h"
 #include "battle/LayerGameVorlakField.h"
@@ -12,48 +12,20 @@
 #include "objects/special/VorlakMarketmon.h"
 #include "objects/special/VorlakSpecialmon.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
-#include "engine/files/FileUtils.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class FieldItemsTest : public EngineFixture {
+class FieldItemsTest : public BattleFieldFixture {
 protected:
-    void SetUp() override
-    {
-        EngineFixture::SetUp();
-        engine::FileUtils::getInstance()->setSearchPaths({"hd", "hd/font", "mainUI", "mainUI/fnt/number_a"});
-        DeviceConfig::isHd = 1;
-        DeviceConfig::offset = 0;
-        DeviceConfig::winSize = engine::Director::getInstance()->getWinSizeInPixels();
-        engine::AudioEngine::getInstance()->useRecordingBackend();
-        CharacterData::purgeSharedCharacterData();
-        CharacterData::sharedCharacterData();
-        GameVorlakSystem::Init();
-    }
-
-    void TearDown() override
-    {
-        // The scene goes first: the field layer hands its hero back to the services.
-        engine::Director::destroyInstance();
-        GameVorlakSystem::Release();
-        CharacterData::purgeSharedCharacterData();
-        EngineFixture::TearDown();
-    }
-
     /// A battle field on stage, the magnet spent or not; its hero standing at `heroAt`.
     void enterField(bool magnet, const engine::Point& heroAt)
     {
         CharacterData::sharedCharacterData()->items[2] = magnet ? 1 : 0;
-        engine::Scene* scene = engine::Scene::create();
-        field = LayerGameVorlakField::create();
-        scene->addChild(field);
-        engine::Director::getInstance()->runWithScene(scene);
+        runField();
         engine::Director::getInstance()->stepFrame();
         hero = field->getPlayer();
         ASSERT_NE(hero, nullptr);
@@ -68,9 +40,6 @@ protected:
         EXPECT_NE(coin, nullptr);
         return coin;
     }
-
-    LayerGameVorlakField* field = nullptr;
-    VorlakPlayer* hero = nullptr;
 };
 
 } // namespace

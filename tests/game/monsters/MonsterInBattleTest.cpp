@@ -1,6 +1,5 @@
-#include "EngineFixture.h"
+#include "BattleFieldFixture.h"
 
-#include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
 #include "battle/FieldLayerMonster.h"
 #include "battle/LayerGameVorlakField.h"
@@ -17,9 +16,7 @@
 #include "objects/projectile/VorlakProjectile.h"
 #include "objects/player/VorlakPlayer.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
-#include "engine/files/FileUtils.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -33,33 +30,11 @@
 namespace {
 
 /// Every monster and boss in a whole battle on the null backend, through the game's own services.
-class MonsterInBattleTest : public EngineFixture {
+class MonsterInBattleTest : public BattleFieldFixture {
 protected:
-    void SetUp() override
-    {
-        EngineFixture::SetUp();
-        engine::FileUtils::getInstance()->setSearchPaths({"hd", "hd/font", "mainUI", "mainUI/fnt/number_a"});
-        DeviceConfig::isHd = 1;
-        DeviceConfig::offset = 0;
-        DeviceConfig::winSize = engine::Director::getInstance()->getWinSizeInPixels();
-        engine::AudioEngine::getInstance()->useRecordingBackend();
-        CharacterData::purgeSharedCharacterData();
-        CharacterData::sharedCharacterData();
-        GameVorlakSystem::Init();
-    }
-    void TearDown() override
-    {
-        engine::Director::destroyInstance();
-        GameVorlakSystem::Release();
-        CharacterData::purgeSharedCharacterData();
-        EngineFixture::TearDown();
-    }
     bool startBattle()
     {
-        engine::Scene* scene = engine::Scene::create();
-        field = LayerGameVorlakField::create();
-        scene->addChild(field);
-        engine::Director::getInstance()->runWithScene(scene);
+        runField();
         stepFrames(1 + 8 * 60 + 30);
         hero = field->peekPlayer();
         return hero && hero->loadedSkeletonNode() && GameVorlakSystem::director->getState() == 2;
@@ -85,9 +60,6 @@ protected:
         for (Entity* e : shots)
             kinds.insert(e->owner->getType());
     }
-
-    LayerGameVorlakField* field = nullptr;
-    VorlakPlayer* hero = nullptr;
 };
 
 TEST_F(MonsterInBattleTest, EveryKindActsShootsAndStaysOnItsSkeleton)

@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 #include "FakeHttpServer.h"
 #include "RawReplyServer.h"
+#include "SettingsStub.h"
 
 #include "app/PlatformServices.h"
 #include "menus/RESTInterface.h"
@@ -21,20 +22,6 @@
 using namespace engine;
 
 namespace {
-
-/// Settings as the platform would give them.
-class Settings : public PlatformServices {
-public:
-    explicit Settings(std::string url) : url_(std::move(url)) {}
-    void vibrate(int) override {}
-    std::string getSetting(const std::string& name) const override
-    {
-        return name == "RANKING_SERVER_URL" ? url_ : std::string();
-    }
-
-private:
-    std::string url_;
-};
 
 Json::Value parse(const std::string& text)
 {
@@ -72,8 +59,8 @@ public:
         EngineFixture::TearDown();
     }
 
-    void useServer(const std::string& prefix) { PlatformServices::set(std::make_unique<Settings>(server.url(prefix))); }
-    static void useUrl(const std::string& url) { PlatformServices::set(std::make_unique<Settings>(url)); }
+    void useServer(const std::string& prefix) { PlatformServices::set(std::make_unique<SettingsStub>(server.url(prefix))); }
+    static void useUrl(const std::string& url) { PlatformServices::set(std::make_unique<SettingsStub>(url)); }
 
     void check(const std::string& path, const httplib::Request& req)
     {

@@ -72,7 +72,8 @@ private:
     std::vector<std::function<void()>> tasks_;
 
     std::shared_ptr<Timer> findTimer(const Ref* target, SEL_SCHEDULE selector, const std::string& key) const;
-    void addTimer(std::shared_ptr<Timer> timer);
+    /// Sets the timing of a new timer and starts it.
+    void addTimer(std::shared_ptr<Timer> timer, float interval, unsigned repeat, float delay, bool paused);
     void removeTimer(const std::shared_ptr<Timer>& timer);
     void purge();
 };
