@@ -3,6 +3,7 @@
 
 #include "BattleBot.h"
 #include "FakeHttpServer.h"
+#include "SettingsStub.h"
 #include "GameSession.h"
 
 #include "Framework/CustomLabelBMFont.h"
@@ -62,16 +63,6 @@ constexpr int kShaq = 2;                // the hero picked: the third card
 constexpr int kUpperGold = 1;           // the upper bar's gold and level labels
 constexpr int kUpperLevel = 3;
 constexpr float kBattleLimit = 900;     // seconds of game time a run may take
-
-class RankingSettings : public PlatformServices {
-public:
-    explicit RankingSettings(std::string url) : url_(std::move(url)) {}
-    void vibrate(int) override {}
-    std::string getSetting(const std::string& name) const override { return name == "RANKING_SERVER_URL" ? url_ : ""; }
-
-private:
-    std::string url_;
-};
 
 /// A ranking server of our own: "addscore" checks what it is sent and keeps it, "rank" lists what it kept.
 class RankingServer {
@@ -142,7 +133,7 @@ protected:
     void SetUp() override
     {
         GameSession::SetUp();
-        PlatformServices::set(std::make_unique<RankingSettings>(ranking.url()));
+        PlatformServices::set(std::make_unique<SettingsStub>(ranking.url()));
     }
     void TearDown() override
     {
