@@ -164,6 +164,7 @@ public:
     bool isCutInRunning() const;
     const std::string& getBgName() const { return bgName; }
     const std::string& getGroundName() const { return groundName; }
+    /// The hero on the field, or null once it is gone: never makes one.
     VorlakPlayer* peekPlayer() const { return hero; }
     bool isStoryShown() const { return storyShown; }
 

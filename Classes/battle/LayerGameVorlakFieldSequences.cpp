@@ -217,7 +217,7 @@ void LayerGameVorlakField::endReadyAction()
 
 void LayerGameVorlakField::feverStart()
 {
-    if (VorlakPlayer* player = getPlayer()) player->addStatus(PLAYER_STATUS::PLAYER_SPECIAL_PROTECT, 999.0f);
+    if (VorlakPlayer* player = peekPlayer()) player->addStatus(PLAYER_STATUS::PLAYER_SPECIAL_PROTECT, 999.0f);
     GameVorlakSystem::componentSystem->startFeverMode(true);
     if (!GameVorlakSystem::director->stopRequest(STOP_FEVER_INTRO)) return;
     setBgUpperColor(Color3B(0, 0, 0), 180);

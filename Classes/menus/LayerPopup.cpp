@@ -23,7 +23,8 @@ bool LayerPopup::init()
     const Size win = DeviceConfig::winSize;
     if (!initWithColor(Color4B(0, 0, 0, 150), win.width, win.height)) return false;
     window = Sprite::create("mainUI/popup/popup_window.png");
-    DeviceConfig::setPosition(480, 320, window.get());
+    // Centred on the window, whatever its width (480 is the centre of a 960-wide screen).
+    DeviceConfig::setPosition(win.width / 2, 320, window.get());
     window->setOpacity(180);
     addChild(window.get());
     return true;

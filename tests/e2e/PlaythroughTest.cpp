@@ -3,6 +3,7 @@
 
 #include "BattleBot.h"
 #include "FakeHttpServer.h"
+#include "SettingsStub.h"
 #include "GameSession.h"
 
 #include "Framework/CustomLabelBMFont.h"
@@ -11,6 +12,10 @@
 #include "battle/LayerGameVorlakField.h"
 #include "battle/SceneGameVorlak.h"
 #include "battle/hud/VorlakUIManager.h"
+#include "battle/hud/VorlakUI_MenuLayer.h"
+#include "battle/panels/LayerPlayShop.h"
+#include "core/GameVorlakDirector.h"
+#include "engine/input/MenuItemImage.h"
 #include "battle/hud/VorlakUI_ControlLayer.h"
 #include "battle/panels/LayerKeyInputScore.h"
 #include "battle/panels/LayerQDResult2.h"
@@ -58,16 +63,6 @@ constexpr int kShaq = 2;                // the hero picked: the third card
 constexpr int kUpperGold = 1;           // the upper bar's gold and level labels
 constexpr int kUpperLevel = 3;
 constexpr float kBattleLimit = 900;     // seconds of game time a run may take
-
-class RankingSettings : public PlatformServices {
-public:
-    explicit RankingSettings(std::string url) : url_(std::move(url)) {}
-    void vibrate(int) override {}
-    std::string getSetting(const std::string& name) const override { return name == "RANKING_SERVER_URL" ? url_ : ""; }
-
-private:
-    std::string url_;
-};
 
 /// A ranking server of our own: "addscore" checks what it is sent and keeps it, "rank" lists what it kept.
 class RankingServer {
@@ -138,7 +133,7 @@ protected:
     void SetUp() override
     {
         GameSession::SetUp();
-        PlatformServices::set(std::make_unique<RankingSettings>(ranking.url()));
+        PlatformServices::set(std::make_unique<SettingsStub>(ranking.url()));
     }
     void TearDown() override
     {
@@ -179,6 +174,36 @@ protected:
         EXPECT_TRUE(GameVorlakSystem::isInitialized()) << "the start touch builds the battle services";
         ASSERT_TRUE(until([&] { return menu() && menu()->isRunning(); }, 5));
     }
+    /// A first start: the story skipped by a touch once its text pages show, the title, and the
+    /// picture tutorial the first menu opens by itself, paged through by three touches.
+    void firstStartToTheMenu()
+    {
+        launch();
+        ASSERT_NE(dynamic_cast<SceneProlog*>(scene()), nullptr);
+        EXPECT_FALSE(std::filesystem::exists(writableDir() + "/player.json") && savedProfile()["prologueAlready"].asBool());
+        ASSERT_TRUE(until([&] { return find<LayerProlog>() && find<LayerProlog>()->isSkipShown(); }, 20));
+        tap(Point(568, 320));
+        ASSERT_TRUE(until([&] { return dynamic_cast<SceneTitle*>(scene()) != nullptr; }, 3)) << "a touch skips the story";
+        EXPECT_TRUE(savedProfile()["prologueAlready"].asBool()) << "the profile is created, remembering the story";
+        ASSERT_NO_FATAL_FAILURE(passTitle());
+        ASSERT_TRUE(until([&] { return find<LayerTutorial2>() != nullptr; }, 5));
+        for (int page = 0; page < LayerTutorial2::kPages; ++page) {
+            tap(Point(300, 300));
+            seconds(0.2f);
+        }
+        ASSERT_TRUE(until([&] { return menuReady(); }, 3));
+    }
+    /// Opens the lobby, then starts the battle from it with the global seed set.
+    LayerGameVorlakField* startBattle(LayerLobby& lobby)
+    {
+        Random::seedGlobal = kSeed;
+        tapButton(lobby, LayerLobby::BTN_START);
+        if (!until([&] { return find<LayerGameVorlakField>() != nullptr; }, 10)) return nullptr;
+        LayerGameVorlakField* field = find<LayerGameVorlakField>();
+        until([&] { return field->peekPlayer() != nullptr; }, 10);
+        return field;
+    }
+    static Point worldOf(const Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
     static std::string labelText(Node* n)
     {
         if (auto* ttf = dynamic_cast<LabelTTF*>(n)) return ttf->getString();
@@ -213,23 +238,7 @@ protected:
 
 TEST_F(PlaythroughTest, FromAFirstStartThroughARunToASecondStart)
 {
-    // ---- First start: the whole story can be skipped once its text pages show.
-    launch();
-    ASSERT_NE(dynamic_cast<SceneProlog*>(scene()), nullptr);
-    EXPECT_FALSE(std::filesystem::exists(writableDir() + "/player.json") && savedProfile()["prologueAlready"].asBool());
-    ASSERT_TRUE(until([&] { return find<LayerProlog>() && find<LayerProlog>()->isSkipShown(); }, 20));
-    tap(Point(568, 320));
-    ASSERT_TRUE(until([&] { return dynamic_cast<SceneTitle*>(scene()) != nullptr; }, 3)) << "a touch skips the story";
-    EXPECT_TRUE(savedProfile()["prologueAlready"].asBool()) << "the profile is created, remembering the story";
-    ASSERT_NO_FATAL_FAILURE(passTitle());
-
-    // ---- Main menu: the picture tutorial opens by itself; three touches page through it.
-    ASSERT_TRUE(until([&] { return find<LayerTutorial2>() != nullptr; }, 5));
-    for (int page = 0; page < LayerTutorial2::kPages; ++page) {
-        tap(Point(300, 300));
-        seconds(0.2f);
-    }
-    ASSERT_TRUE(until([&] { return menuReady(); }, 3));
+    ASSERT_NO_FATAL_FAILURE(firstStartToTheMenu());
     EXPECT_EQ(CharacterData::sharedCharacterData()->gold, 1000) << "the default profile's gold";
 
     // ---- Hero choice: the third card.
@@ -256,11 +265,8 @@ TEST_F(PlaythroughTest, FromAFirstStartThroughARunToASecondStart)
 
     // ---- A seeded battle, played by touches until the hero dies, through a stage change.
     ASSERT_NO_FATAL_FAILURE(weakenFirstBoss());
-    Random::seedGlobal = kSeed;
-    tapButton(*lobby, LayerLobby::BTN_START);
-    ASSERT_TRUE(until([&] { return find<LayerGameVorlakField>() != nullptr; }, 10));
-    LayerGameVorlakField* field = find<LayerGameVorlakField>();
-    ASSERT_TRUE(until([&] { return field->peekPlayer() != nullptr; }, 10));
+    LayerGameVorlakField* field = startBattle(*lobby);
+    ASSERT_TRUE(field && field->peekPlayer());
     EXPECT_EQ(field->peekPlayer()->getStat(3), 400 + 60) << "shaq's HP with the two upgrades";
     BattleBot bot;
     int stagesSeen = 0;
@@ -341,4 +347,56 @@ TEST_F(PlaythroughTest, FromAFirstStartThroughARunToASecondStart)
     EXPECT_NE(menu()->getSprite(0)->getTexture()->getPath().find("char_il_1"), std::string::npos)
         << "the card shows the hero the profile starts with";
     EXPECT_TRUE(untilReal([&] { return rankingShows("Vorlak", score); }, 3000)) << "the ranking still lists the row";
+}
+
+// A battle left through the pause menu: the consumable bought for it is spent, the coins picked up
+// are kept and saved, and the next start has them.
+TEST_F(PlaythroughTest, ABattleLeftThroughThePauseMenuKeepsItsCoins)
+{
+    ASSERT_NO_FATAL_FAILURE(firstStartToTheMenu());
+    tapButton(*menu(), LayerMenuBackground::BTN_READY);
+    LayerLobby* lobby = menu()->getLobby();
+    ASSERT_NE(lobby, nullptr);
+    seconds(0.3f);
+    tapButton(*lobby, 700);  // double coins in the next battle, 500 gold
+    tapButton(*lobby, LayerLobby::BTN_BUY);
+    EXPECT_EQ(CharacterData::sharedCharacterData()->items[0], 1);
+    EXPECT_EQ(CharacterData::sharedCharacterData()->gold, 500);
+
+    LayerGameVorlakField* field = startBattle(*lobby);
+    ASSERT_TRUE(field && field->peekPlayer());
+    EXPECT_TRUE(field->usedItem(0)) << "the battle spends the item bought for it";
+    EXPECT_EQ(CharacterData::sharedCharacterData()->items[0], 0);
+    BattleBot bot;
+    int frameNo = 0;
+    const int goldAtStart = CharacterData::sharedCharacterData()->gold;
+    // Until a coin is picked up, the hero still standing.
+    ASSERT_TRUE(until(
+        [&] {
+            bot.play(*field, frameNo++);
+            return CharacterData::sharedCharacterData()->gold > goldAtStart || find<LayerQDResult2>();
+        },
+        300));
+    ASSERT_EQ(find<LayerQDResult2>(), nullptr) << "the hero fell before it picked up any coin";
+    ASSERT_TRUE(until([&] { return !find<LayerPlayShop>(); }, 30)) << "the merchant's shop is left first";
+
+    VorlakUI_MenuLayer* pause = GameVorlakSystem::vorlakUi->getMenu();
+    ASSERT_NE(pause, nullptr);
+    tap(worldOf(pause->getPauseItem()));
+    frames(2);
+    ASSERT_EQ(GameVorlakSystem::director->getState(), GAME_STATE_PAUSED);
+    const int gold = CharacterData::sharedCharacterData()->gold;
+    tap(worldOf(pause->getExitItem()));
+    ASSERT_TRUE(until([&] { return menuReady(); }, 10)) << "exit leads to the main menu";
+    EXPECT_EQ(CharacterData::sharedCharacterData()->gold, gold) << "the coins picked up stay";
+    EXPECT_EQ(savedProfile()["gold"].asInt(), gold);
+    EXPECT_EQ(savedProfile()["items"][0].asInt(), 0) << "the spent item stays spent";
+    quit();
+
+    launch();
+    ASSERT_TRUE(until([&] { return dynamic_cast<SceneTitle*>(scene()) != nullptr; }, 14));
+    ASSERT_NO_FATAL_FAILURE(passTitle());
+    ASSERT_TRUE(until([&] { return menuReady(); }, 5));
+    EXPECT_EQ(CharacterData::sharedCharacterData()->gold, gold);
+    EXPECT_EQ(CharacterData::sharedCharacterData()->items[0], 0);
 }

@@ -28,7 +28,7 @@ constexpr float kPullSeconds = 0.5f;
 VorlakPlayer* fieldHero()
 {
     LayerGameVorlakField* field = GameVorlakSystem::vorlakField;
-    return field ? field->getPlayer() : nullptr;
+    return field ? field->peekPlayer() : nullptr;
 }
 
 } // namespace

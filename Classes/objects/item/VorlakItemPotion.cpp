@@ -22,7 +22,7 @@ void VorlakItemPotion::getByPlayer(VorlakItemData& out)
     eatable = false;
     out = itemData;
     LayerGameVorlakField* field = GameVorlakSystem::vorlakField;
-    VorlakPlayer* hero = field ? field->getPlayer() : nullptr;
+    VorlakPlayer* hero = field ? field->peekPlayer() : nullptr;
     if (hero && itemData.hp > 0) {
         hero->addStats(kHpStat, itemData.hp);
         if (FieldObjectLabelManager* labels = GameVorlakSystem::fieldObjectLabelManager)

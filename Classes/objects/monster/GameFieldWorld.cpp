@@ -38,7 +38,7 @@ engine::Point fallbackHeroPosition()
 
 VorlakPlayer* GameFieldWorld::hero()
 {
-    return field() ? field()->getPlayer() : nullptr;
+    return field() ? field()->peekPlayer() : nullptr;
 }
 
 engine::Point GameFieldWorld::heroPosition()

@@ -106,6 +106,6 @@ void VorlakMarketmon::deleteThis()
 {
     SetWaitDelete();
     LayerGameVorlakField* field = GameVorlakSystem::vorlakField;
-    if (VorlakPlayer* hero = field ? field->getPlayer() : nullptr)
+    if (VorlakPlayer* hero = field ? field->peekPlayer() : nullptr)
         hero->recoverActions();
 }

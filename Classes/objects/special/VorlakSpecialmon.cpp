@@ -42,7 +42,7 @@ VorlakSpecialmon::~VorlakSpecialmon()
 bool VorlakSpecialmon::heroX(float& x)
 {
     LayerGameVorlakField* field = GameVorlakSystem::vorlakField;
-    VorlakPlayer* hero = field ? field->getPlayer() : nullptr;
+    VorlakPlayer* hero = field ? field->peekPlayer() : nullptr;
     if (!hero)
         return false;
     x = hero->getPosition().x;

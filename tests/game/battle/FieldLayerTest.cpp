@@ -13,6 +13,8 @@
 #include "core/GameVorlakSystem.h"
 #include "core/PlayerSpawnManager.h"
 #include "core/VorlakGameStage.h"
+#include "core/VorlakObjectManager.h"
+#include "objects/monster/GameFieldWorld.h"
 #include "objects/player/VorlakPlayer.h"
 
 #include "engine/director/Director.h"
@@ -290,3 +292,18 @@ TEST_F(FieldLayerTest, RegistrationsEndWithTheLayer)
 }
 
 } // namespace
+
+// Once the hero is gone, the field's objects asking for it get none: nothing brings a new one.
+TEST_F(FieldLayerTest, AGoneHeroIsNotMadeAgainByThoseWhoLookForIt)
+{
+    LayerGameVorlakField* field = enterField();
+    playUntilBattleRuns();
+    ASSERT_NE(field->peekPlayer(), nullptr);
+    field->deletePlayer();
+    EXPECT_EQ(field->peekPlayer(), nullptr);
+    GameFieldWorld world;
+    EXPECT_EQ(world.hero(), nullptr);
+    runSeconds(2);
+    EXPECT_EQ(field->peekPlayer(), nullptr);
+    EXPECT_EQ(GameVorlakSystem::entityManager->getEntitiesCnt(FAMILY_PLAYER), 0);
+}

@@ -1,6 +1,8 @@
 #include "HeroFixture.h"
 
 #include "core/GameVorlakSystem.h"
+#include "core/ItemSpawnManager.h"
+#include "core/NPCSpawnManager.h"
 #include "core/VorlakGameStage.h"
 #include "core/VorlakObjectManager.h"
 
@@ -175,4 +177,38 @@ TEST_F(HeroCollisionTest, MonstersAwayFromTheHeroDoNothing)
     EXPECT_EQ(hero->stats[1], hp);
     EXPECT_EQ(monster->stats[1], 1000);
     EXPECT_FALSE(hero->isAttackAnimating());
+}
+
+TEST_F(HeroCollisionTest, ItemsArePickedUpWhileTheHeroIsProtected)
+{
+    for (VALUES status : {PLAYER_HURT, PLAYER_SPECIAL_PROTECT}) {
+        hero->addStatus(status, 10);
+        const int coins = battle->getCoin();
+        const engine::Rect body = hero->getBoundingBox("body");
+        const engine::Point at(body.getMidX(), body.getMidY());
+        ASSERT_NE(GameVorlakSystem::itemSpawnManager->spawnItem(10000, at, true), nullptr);
+        ASSERT_NE(GameVorlakSystem::itemSpawnManager->spawnItem(10001, at, true), nullptr);
+        heroFrame();
+        EXPECT_EQ(battle->getCoin(), coins + 1 + 2) << "both coins in one pass, status " << status;
+        hero->subStatus(status);
+    }
+}
+
+TEST_F(HeroCollisionTest, TheWanderingSpecialMonsterHurtsByFiveAndGivesACardWhenStruck)
+{
+    VorlakFieldObject* wanderer = GameVorlakSystem::npcSpawnManager->addSpecialmon(7000, engine::Point(0, 0));
+    ASSERT_NE(wanderer, nullptr);
+    const engine::Point at = hero->getCenterPosition();
+    wanderer->setPosition(at);
+    wanderer->setMoveTarget(at);
+    const int hp = hero->stats[1];
+    heroFrame(0);
+    EXPECT_EQ(hero->stats[1], hp - 5) << "a touch of 1 is raised to 5";
+    EXPECT_FALSE(wanderer->getWaitDelete());
+
+    hero->attackAnimation();
+    heroFrame(0);
+    EXPECT_TRUE(wanderer->getWaitDelete()) << "struck: it leaves a card and goes";
+    EXPECT_TRUE(hero->isStatus(PLAYER_HIT_STOP));
+    EXPECT_EQ(GameVorlakSystem::entityManager->getEntitiesCnt(FAMILY_ITEM), 1) << "the card";
 }

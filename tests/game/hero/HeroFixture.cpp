@@ -55,6 +55,7 @@ void HeroFixture::SetUp()
     CharacterData* profile = CharacterData::sharedCharacterData();
     profile->clearPlayshop();
     profile->currentStage = 0;
+    savedRightEdge = DeviceConfig::rightEdge;
     DeviceConfig::rightEdge = 1136;
 
     GameVorlakSystem::Init();
@@ -84,6 +85,7 @@ void HeroFixture::SetUp()
 void HeroFixture::TearDown()
 {
     VorlakPlayer::setDashClock(nullptr);
+    DeviceConfig::rightEdge = savedRightEdge;
     // Everything still filed leaves the field the way the spawners would remove it.
     if (VorlakObjectManager* manager = GameVorlakSystem::entityManager) {
         for (int f = FAMILY_PLAYER; f < FAMILY_MAX; ++f) {

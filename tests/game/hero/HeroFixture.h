@@ -76,6 +76,7 @@ protected:
 private:
     /// The effect sheets, when the composition root does not build them.
     VorlakBatchNodeEffet* ownEffects = nullptr;
+    float savedRightEdge = 0;
 };
 
 } // namespace herotest

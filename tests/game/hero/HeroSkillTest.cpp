@@ -275,6 +275,7 @@ TEST_F(HeroSkillTest, EachGuardBallFollowsTheSlotItWasLaunchedFor)
 {
     makeHero(VorlakPlayer::HERO_MIDOL);
     // An earlier battle left the ball counter anywhere.
+    const int counter = VorlakProjectileGuard::_guardIDXGen;
     VorlakProjectileGuard::_guardIDXGen = 7;
     for (int i = 0; i < 3; ++i)
         hero->addGuardEnergyball();
@@ -287,6 +288,7 @@ TEST_F(HeroSkillTest, EachGuardBallFollowsTheSlotItWasLaunchedFor)
         EXPECT_EQ(ball->getGuardIndex(), static_cast<int>(i)) << "ball " << i;
         EXPECT_NE(hero->getGuardAngle(ball->getGuardIndex()), -1) << "its slot is taken";
     }
+    VorlakProjectileGuard::_guardIDXGen = counter;
 }
 
 TEST_F(HeroSkillTest, TheBladeIsNotThrownFromColumnZero)

@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 
 #include "FakeHttpServer.h"
+#include "SettingsStub.h"
 
 #include "app/PlatformServices.h"
 #include "core/GameVorlakSystem.h"
@@ -22,16 +23,6 @@ using namespace engine;
 
 namespace {
 
-class Settings : public PlatformServices {
-public:
-    explicit Settings(std::string url) : url_(std::move(url)) {}
-    void vibrate(int) override {}
-    std::string getSetting(const std::string& name) const override { return name == "RANKING_SERVER_URL" ? url_ : ""; }
-
-private:
-    std::string url_;
-};
-
 std::string entries(int n)
 {
     std::ostringstream out;
@@ -47,7 +38,7 @@ protected:
     void SetUp() override
     {
         MenuFixture::SetUp();
-        PlatformServices::set(std::make_unique<Settings>(server.url("")));
+        PlatformServices::set(std::make_unique<SettingsStub>(server.url("")));
         runEmptyScene();
     }
     void TearDown() override

@@ -1,6 +1,7 @@
 #include "../menus/MenuFixture.h"
 
 #include "FakeHttpServer.h"
+#include "SettingsStub.h"
 
 #include "Framework/CustomLabelBMFont.h"
 #include "app/PlatformServices.h"
@@ -27,19 +28,6 @@
 using namespace engine;
 
 namespace {
-
-class Settings : public PlatformServices {
-public:
-    explicit Settings(std::string url) : url_(std::move(url)) {}
-    void vibrate(int) override {}
-    std::string getSetting(const std::string& name) const override
-    {
-        return name == "RANKING_SERVER_URL" ? url_ : "";
-    }
-
-private:
-    std::string url_;
-};
 
 class RunOverPanelTest : public MenuFixture {
 protected:
@@ -188,7 +176,7 @@ TEST_F(RunOverPanelTest, OkPostsTheScoreOnce)
 {
     FakeHttpServer server;
     server.answer("/addscore", 200, "{}", "application/json");
-    PlatformServices::set(std::make_unique<Settings>(server.url("")));
+    PlatformServices::set(std::make_unique<SettingsStub>(server.url("")));
     profile().userName = "hero";
     profile().selectedCharacter = 2;
     LayerQDResult2* panel = openPanel(5, 2000, 3);

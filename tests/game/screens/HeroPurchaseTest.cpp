@@ -6,7 +6,7 @@
 #include "menus/LayerBuyCharacter.h"
 #include "menus/LayerStageSelect.h"
 
-#include "engine/files/FileUtils.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/LabelBMFont.h"
 #include "engine/text/LabelTTF.h"
@@ -27,6 +27,7 @@ protected:
         auto* panel = LayerBuyCharacter::create();
         panel->loadCharacter(hero);
         screen->addChild(panel, 255);
+        held = panel;  // the test looks at it after it closed
         stepSeconds(0.6f);
         return panel;
     }
@@ -45,6 +46,7 @@ protected:
     }
 
     LayerStageSelect* screen = nullptr;
+    RefPtr<LayerBuyCharacter> held;
 };
 
 } // namespace

@@ -116,8 +116,8 @@ TEST_F(PopupTest, TouchesBesideTheButtonsStayOnThePopup)
 TEST_F(PopupTest, ShopBuyAsksAndBuysNothing)
 {
     const int gold = profile().gold = 4321;
-    LayerShop* shop = LayerShop::create();
-    putOnStage(shop);
+    RefPtr<LayerShop> shop(LayerShop::create());  // as the stage select keeps it
+    putOnStage(shop.get());
     tap(worldOf(shop->getBuyItem()));
     stepSeconds(0.2f);
     LayerPopup* popup = nullptr;

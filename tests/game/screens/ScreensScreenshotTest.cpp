@@ -2,6 +2,7 @@
 
 #include "core/CharacterData.h"
 #include "menus/LayerBuyCharacter.h"
+#include "menus/LayerShop.h"
 #include "menus/LayerStageSelect.h"
 #include "menus/LayerStageSelectSS.h"
 
@@ -92,4 +93,28 @@ TEST_F(ScreensScreenshotTest, StageMapPurchaseAndTutorial)
     const PictureFacts tutorial = look(*renderer, kW, kH);
     EXPECT_EQ(tutorial.magenta, 0);
     EXPECT_GT(tutorial.colours, 20u);
+}
+
+// The item shop with its buy question open.
+TEST_F(ScreensScreenshotTest, ItemShopAndItsQuestion)
+{
+    constexpr int kW = 1136, kH = 640;
+    auto owned = OffscreenRenderer::create(kW, kH);
+    ASSERT_NE(owned, nullptr);
+    OffscreenRenderer* renderer = owned.get();
+    Director::getInstance()->setRenderer(std::move(owned));
+    const std::filesystem::path dir(VORLAK_TEST_ARTIFACT_DIR);
+    std::filesystem::create_directories(dir);
+
+    auto* screen = LayerStageSelect::create();
+    putOnStage(screen);
+    RefPtr<LayerShop> shop(LayerShop::create());
+    screen->addChild(shop.get(), 6);
+    stepFrames(2);
+    tap(worldOf(shop->getBuyItem()));
+    stepSeconds(0.3f);
+    ASSERT_TRUE(renderer->saveScreenshot((dir / "item_shop_question.png").string()));
+    const PictureFacts f = look(*renderer, kW, kH);
+    EXPECT_EQ(f.magenta, 0);
+    EXPECT_GT(f.colours, 20u);
 }
