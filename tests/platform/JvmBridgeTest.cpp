@@ -98,7 +98,7 @@ protected:
         fs::path src = fs::path(VORLAK_TEST_SOURCE_DIR) / "tests/platform/jvm";
         std::string sources;
         for (const auto& e : fs::recursive_directory_iterator(src))
-            if (e.path().extension() == ".java") sources += " " + e.path().string();
+            if (e.path().extension() == ".java") sources.append(" ").append(e.path().string());
         std::string cmd = javac_ + " -d " + (work_ / "classes").string() + sources + " 2>" + (work_ / "javac.txt").string();
         ASSERT_EQ(std::system(cmd.c_str()), 0) << readFile(work_ / "javac.txt");
         // The same program without the helper class.

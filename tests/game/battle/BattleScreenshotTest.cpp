@@ -1,4 +1,5 @@
 #include "BattleFixture.h"
+#include "PictureFacts.h"
 
 #include "BattleFirstScene.h"
 #include "battle/LayerGameVorlakField.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/LayerColor.h"
 
 #include <filesystem>
-#include <set>
 
 using namespace engine;
 
@@ -55,20 +55,10 @@ TEST_F(BattleScreenshotTest, StartUpShowsABattleInProgress)
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
 
     // Coarse facts of the picture: a lit, many-coloured field and no missing-file magenta.
-    int lit = 0, magenta = 0;
-    std::set<uint32_t> colours;
-    for (int y = 0; y < kH; y += 4)
-        for (int x = 0; x < kW; x += 4) {
-            Color4B c;
-            ASSERT_TRUE(renderer->readPixel(x, y, c));
-            if (c.r + c.g + c.b > 60) ++lit;
-            if (c.r > 240 && c.g < 16 && c.b > 240) ++magenta;
-            colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
-        }
-    const int samples = (kW / 4) * (kH / 4);
-    EXPECT_GT(lit, samples / 2);
-    EXPECT_EQ(magenta, 0);
-    EXPECT_GT(colours.size(), 30u);
+    const PictureFacts f = PictureFacts::of(*renderer, kW, kH);
+    EXPECT_GT(f.lit, f.samples / 2);
+    EXPECT_EQ(f.magenta, 0);
+    EXPECT_GT(f.colours, 30u);
 }
 
 } // namespace

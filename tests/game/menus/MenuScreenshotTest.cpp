@@ -1,4 +1,5 @@
 #include "MenuFixture.h"
+#include "PictureFacts.h"
 
 #include "core/CharacterData.h"
 #include "menus/LayerLobby.h"
@@ -9,35 +10,10 @@
 #include "engine/render/OffscreenRenderer.h"
 
 #include <filesystem>
-#include <set>
 
 using namespace engine;
 
 namespace {
-
-struct PictureFacts {
-    int lit = 0;
-    int magenta = 0;
-    size_t colours = 0;
-    int samples = 0;
-};
-
-PictureFacts look(OffscreenRenderer& r, int w, int h)
-{
-    PictureFacts f;
-    std::set<uint32_t> colours;
-    for (int y = 0; y < h; y += 4)
-        for (int x = 0; x < w; x += 4) {
-            Color4B c;
-            if (!r.readPixel(x, y, c)) continue;
-            ++f.samples;
-            if (c.r + c.g + c.b > 60) ++f.lit;
-            if (c.r > 240 && c.g < 16 && c.b > 240) ++f.magenta;
-            colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
-        }
-    f.colours = colours.size();
-    return f;
-}
 
 class MenuScreenshotTest : public MenuFixture {};
 
@@ -62,7 +38,7 @@ TEST_F(MenuScreenshotTest, MainMenuAndLobby)
     const std::filesystem::path dir(VORLAK_TEST_ARTIFACT_DIR);
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(renderer->saveScreenshot((dir / "main_menu.png").string()));
-    PictureFacts f = look(*renderer, kW, kH);
+    PictureFacts f = PictureFacts::of(*renderer, kW, kH);
     EXPECT_GT(f.lit, f.samples / 2);
     EXPECT_EQ(f.magenta, 0);
     EXPECT_GT(f.colours, 30u);
@@ -71,7 +47,7 @@ TEST_F(MenuScreenshotTest, MainMenuAndLobby)
     stepFrames(3);
     ASSERT_NE(menu->getLobby(), nullptr);
     ASSERT_TRUE(renderer->saveScreenshot((dir / "lobby.png").string()));
-    const PictureFacts lobby = look(*renderer, kW, kH);
+    const PictureFacts lobby = PictureFacts::of(*renderer, kW, kH);
     EXPECT_EQ(lobby.magenta, 0);
     EXPECT_GT(lobby.colours, 30u);
     EXPECT_GT(lobby.lit, lobby.samples / 2);

@@ -1,4 +1,5 @@
 #include "ScreensFixture.h"
+#include "PictureFacts.h"
 
 #include "core/CharacterData.h"
 #include "menus/LayerBuyCharacter.h"
@@ -11,35 +12,10 @@
 #include "engine/scene/Scene.h"
 
 #include <filesystem>
-#include <set>
 
 using namespace engine;
 
 namespace {
-
-struct PictureFacts {
-    int lit = 0;
-    int magenta = 0;
-    size_t colours = 0;
-    int samples = 0;
-};
-
-PictureFacts look(OffscreenRenderer& r, int w, int h)
-{
-    PictureFacts f;
-    std::set<uint32_t> colours;
-    for (int y = 0; y < h; y += 4)
-        for (int x = 0; x < w; x += 4) {
-            Color4B c;
-            if (!r.readPixel(x, y, c)) continue;
-            ++f.samples;
-            if (c.r + c.g + c.b > 60) ++f.lit;
-            if (c.r > 240 && c.g < 16 && c.b > 240) ++f.magenta;
-            colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
-        }
-    f.colours = colours.size();
-    return f;
-}
 
 class ScreensScreenshotTest : public ScreensFixture {};
 
@@ -64,7 +40,7 @@ TEST_F(ScreensScreenshotTest, StageMapPurchaseAndTutorial)
     screen->goStageSelect();
     stepSeconds(0.8f);
     ASSERT_TRUE(renderer->saveScreenshot((dir / "stage_map.png").string()));
-    const PictureFacts map = look(*renderer, kW, kH);
+    const PictureFacts map = PictureFacts::of(*renderer, kW, kH);
     EXPECT_EQ(map.magenta, 0);
     EXPECT_GT(map.colours, 20u);
     EXPECT_GT(map.lit, map.samples / 3);
@@ -80,7 +56,7 @@ TEST_F(ScreensScreenshotTest, StageMapPurchaseAndTutorial)
     screen->addChild(buy, 255);
     stepSeconds(0.8f);
     ASSERT_TRUE(renderer->saveScreenshot((dir / "hero_purchase.png").string()));
-    const PictureFacts purchase = look(*renderer, kW, kH);
+    const PictureFacts purchase = PictureFacts::of(*renderer, kW, kH);
     EXPECT_EQ(purchase.magenta, 0);
     EXPECT_GT(purchase.colours, 20u);
     buy->answer(LayerBuyCharacter::ANSWER_EXIT);
@@ -90,7 +66,7 @@ TEST_F(ScreensScreenshotTest, StageMapPurchaseAndTutorial)
     ASSERT_TRUE(screen->tutorialProcess());
     stepSeconds(3);
     ASSERT_TRUE(renderer->saveScreenshot((dir / "tutorial_overlay.png").string()));
-    const PictureFacts tutorial = look(*renderer, kW, kH);
+    const PictureFacts tutorial = PictureFacts::of(*renderer, kW, kH);
     EXPECT_EQ(tutorial.magenta, 0);
     EXPECT_GT(tutorial.colours, 20u);
 }
@@ -114,7 +90,7 @@ TEST_F(ScreensScreenshotTest, ItemShopAndItsQuestion)
     tap(worldOf(shop->getBuyItem()));
     stepSeconds(0.3f);
     ASSERT_TRUE(renderer->saveScreenshot((dir / "item_shop_question.png").string()));
-    const PictureFacts f = look(*renderer, kW, kH);
+    const PictureFacts f = PictureFacts::of(*renderer, kW, kH);
     EXPECT_EQ(f.magenta, 0);
     EXPECT_GT(f.colours, 20u);
 }
