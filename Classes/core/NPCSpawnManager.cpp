@@ -66,7 +66,7 @@ void NPCSpawnManager::delaySpawn(NPCSpawnParam::KIND kind, int type, const engin
     record->type = type;
     record->point = point;
     pendingSpawns.push_back(record);
-    hangForDelays();
+    hangForDelays("NPCSpawnManager");
     runAction(engine::Sequence::create(
         engine::DelayTime::create(delay),
         engine::CallFuncND::create(this, callfuncND_selector(NPCSpawnManager::createMonsterDelayed), record)));
@@ -171,25 +171,7 @@ void NPCSpawnManager::clearObjects()
     }
 }
 
-void NPCSpawnManager::hangForDelays()
-{
-    if (isRunning() || getParent())
-        return;
-    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
-        ENGINE_LOG("NPCSpawnManager: not in the scene; hung under the running scene for its delays");
-        scene->addChild(this);
-    }
-}
 
-void NPCSpawnManager::setParentNode(engine::Node* node)
-{
-    retain();
-    if (getParent())
-        removeFromParentAndCleanup(false);
-    if (node)
-        node->addChild(this);
-    release();
-}
 
 VorlakFieldObject* NPCSpawnManager::getRandomMonster()
 {

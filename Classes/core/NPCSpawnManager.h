@@ -54,8 +54,6 @@ public:
     /// Battle end: every registered object is removed (its reference released), the registry
     /// emptied, pending spawns stopped and their records released.
     void clearObjects();
-    /// Moves this node under another parent without stopping its pending spawns.
-    void setParentNode(engine::Node* node);
 
     /// A registered monster (families 4-6) at random, or null when there is none.
     VorlakFieldObject* getRandomMonster();
@@ -73,9 +71,6 @@ public:
     size_t getPendingCount() const { return pendingSpawns.size(); }
 
 private:
-    /// A delay runs only on a node in the running scene: one that was never hung anywhere goes
-    /// under the running scene rather than waiting for ever.
-    void hangForDelays();
     /// Takes a new object into the registry, or releases it when the factory could not finish it.
     VorlakFieldObject* registerOrRelease(VorlakFieldObject* object, bool created);
     void forget(unsigned entityId);

@@ -99,7 +99,7 @@ void ProjectileSpawnManager::lunch(int kind, const engine::Point& from, const en
         record->speed = speed;
         record->power = power;
         pendingLaunches.push_back(record);
-        hangForDelays();
+        hangForDelays("ProjectileSpawnManager");
         runAction(engine::Sequence::create(
             engine::DelayTime::create(delay),
             engine::CallFuncND::create(this, callfuncND_selector(ProjectileSpawnManager::createProjectileDelayed),
@@ -154,25 +154,7 @@ void ProjectileSpawnManager::clearObjects()
     }
 }
 
-void ProjectileSpawnManager::hangForDelays()
-{
-    if (isRunning() || getParent())
-        return;
-    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
-        ENGINE_LOG("ProjectileSpawnManager: not in the scene; hung under the running scene for its delays");
-        scene->addChild(this);
-    }
-}
 
-void ProjectileSpawnManager::setParentNode(engine::Node* node)
-{
-    retain();
-    if (getParent())
-        removeFromParentAndCleanup(false);
-    if (node)
-        node->addChild(this);
-    release();
-}
 
 engine::Layer* ProjectileSpawnManager::getProjectileLayer()
 {

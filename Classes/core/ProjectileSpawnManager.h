@@ -49,7 +49,6 @@ public:
     /// Battle end: every registered projectile is removed (its reference released), pending
     /// launches stopped and their records released.
     void clearObjects();
-    void setParentNode(engine::Node* node);
 
     /// The plain layer under the field node for projectiles without a sheet; made on first need
     /// and put back under the field node whenever it has lost its parent.
@@ -59,9 +58,6 @@ public:
     size_t getPendingCount() const { return pendingLaunches.size(); }
 
 private:
-    /// A delay runs only on a node in the running scene: one that was never hung anywhere goes
-    /// under the running scene rather than waiting for ever.
-    void hangForDelays();
     /// The autoreleased object of the kind with its name set, or null for an unknown kind.
     static VorlakProjectile* makeProjectile(int kind);
 

@@ -9,6 +9,11 @@ public:
     virtual void pause() {}
     virtual void resume() {}
 
+    /// Moves the system under `node` (none: off the tree) without stopping what it runs.
+    void setParentNode(engine::Node* node);
+
 protected:
     System() = default;
+    /// Delayed work runs only on stage: a system outside the tree is hung under the running scene.
+    void hangForDelays(const char* name);
 };
