@@ -39,6 +39,7 @@
 namespace {
 
 const int kMonsterKinds[] = {1000, 1012, 1021, 1033, 1040, 1052, 1061, 1071};
+const int kBossKinds[] = {6000, 6010, 6020, 6030, 6040};
 const int kItemKinds[] = {10000, 10001, 10002, 10006, 10008};
 const int kProjectileKinds[] = {3000, 3002, 3005, 3006, 3010};
 
@@ -116,6 +117,19 @@ public:
         int kind = kMonsterKinds[Random::randGlobal(1000) % std::size(kMonsterKinds)];
         GameVorlakSystem::npcSpawnManager->addMonster(kind, engine::Point(400, 0));
     }
+    bool bossOnField() const
+    {
+        for (const auto& entry : GameVorlakSystem::npcSpawnManager->getObjects())
+            if (entry.second->getType() >= 6000 && entry.second->getType() < 7000)
+                return true;
+        return false;
+    }
+    /// A full field has one boss among its monsters; the next one is the next boss of the stages.
+    void addBoss()
+    {
+        int kind = kBossKinds[nextBoss++ % std::size(kBossKinds)];
+        GameVorlakSystem::npcSpawnManager->addMonster(kind, engine::Point(800, 0));
+    }
     void addItem()
     {
         int kind = kItemKinds[Random::randGlobal(1000) % std::size(kItemKinds)];
@@ -135,6 +149,8 @@ public:
     {
         if (!hero)
             hero = GameVorlakSystem::playerSpawnManager->getPlayer(0);
+        if (monsterCount > 0 && !bossOnField())
+            addBoss();
         for (int guard = 0; monsters() < monsterCount && guard < 100; ++guard)
             addMonster();
         for (int guard = 0; items() < itemCount && guard < 200; ++guard)
@@ -174,6 +190,7 @@ public:
 
     engine::Scene* scene = nullptr;
     VorlakPlayer* hero = nullptr;
+    size_t nextBoss = 0;
     engine::RecordingAudioBackend* audio = nullptr;
     engine::Layer* labels = nullptr;     // owned by the field node
     engine::Layer* particles = nullptr;  // owned by the field node
@@ -221,6 +238,7 @@ void battle_tick_full_field(benchmark::State& state)
         }
     }
     state.counters["monsters"] = static_cast<double>(world.monsters());
+    state.counters["boss"] = world.bossOnField() ? 1 : 0;
     state.counters["items"] = static_cast<double>(world.items());
     state.counters["projectiles"] = static_cast<double>(world.projectiles());
     state.counters["held_frames"] = static_cast<double>(held);
