@@ -9,6 +9,7 @@
 #include "battle/hud/VorlakUIManager.h"
 #include "battle/hud/VorlakUI_ControlLayer.h"
 #include "battle/panels/LayerPlayShop.h"
+#include "battle/hud/LayerQDResult.h"
 #include "battle/panels/LayerQDResult2.h"
 #include "core/CharacterData.h"
 #include "core/GameVorlakDirector.h"
@@ -17,6 +18,7 @@
 #include "menus/LayerMainUpper.h"
 #include "menus/LayerMenuBackground.h"
 #include "menus/LayerRanking.h"
+#include "menus/LayerShop.h"
 #include "menus/LayerStageSelect.h"
 #include "menus/LayerStageSelect2.h"  // SceneSelectWorld.h alone cannot destroy its layer
 #include "menus/SceneSelectWorld.h"
@@ -33,6 +35,7 @@
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/cache/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/input/Menu.h"
 #include "engine/ui/ScrollView.h"
 
 #include <atomic>
@@ -159,7 +162,7 @@ protected:
             return true;
         }
         // Screens no button of the running game opens, as their own tests put them on stage.
-        if (name == "stage select" || name == "hero purchase") {
+        if (name == "stage select" || name == "hero purchase" || name == "item shop" || name == "tutorial overlay") {
             Scene* stage = Scene::create();
             LayerStageSelect* select = LayerStageSelect::create();
             stage->addChild(select);
@@ -170,13 +173,30 @@ protected:
                 select->addChild(panel, 255);
                 seconds(0.6f);
             }
+            if (name == "item shop") {
+                Node* icon = nullptr;
+                walk([&](Node* n) {
+                    if (!icon && dynamic_cast<Menu*>(n->getParent()) && n->getTag() == LayerStageSelect::TAG_ITEM + 1)
+                        icon = n;
+                });
+                if (!icon) return false;
+                tap(icon->getParent()->convertToWorldSpace(icon->getPosition()));
+                frames(2);
+                return select->getItemShop() && select->getItemShop()->getParent() == select;
+            }
+            if (name == "tutorial overlay") {
+                profile->tutorials[LayerStageSelect::kTutorialState] = 1;
+                const bool started = select->tutorialProcess();
+                frames(2);
+                return started;
+            }
             return true;
         }
         if (name == "world select") {
             show(SceneSelectWorld::create());
             return true;
         }
-        if (name == "battle" || name == "in-battle shop" || name == "run-over panel") {
+        if (name == "battle" || name == "in-battle shop" || name == "run-over panel" || name == "stage-clear panel") {
             LayerGameVorlakField* field = openBattle();
             if (!field) return false;
             seconds(9);  // READY is over
@@ -189,6 +209,11 @@ protected:
                 field->showResult(false);
                 frames(2);
                 return find<LayerQDResult2>() != nullptr;
+            }
+            if (name == "stage-clear panel") {
+                field->showResult(true);
+                frames(2);
+                return find<LayerQDResult>() != nullptr;
             }
             return true;
         }
@@ -261,8 +286,9 @@ protected:
 const Screen kScreens[] = {
     {"prologue", 1500},       {"title", 1500},         {"main menu", 1500},   {"ranking", 1000},
     {"lobby", 1500},          {"currency shop", 1500}, {"hero choice", 1000}, {"language choice", 1000},
-    {"story popup", 1000},    {"picture tutorial", 800}, {"battle", 3000},    {"in-battle shop", 1500},
-    {"run-over panel", 1500}, {"stage select", 1500},  {"world select", 1000}, {"hero purchase", 1000},
+    {"story popup", 1000},    {"picture tutorial", 1500}, {"battle", 3000},   {"in-battle shop", 1500},
+    {"run-over panel", 1500}, {"stage-clear panel", 1500}, {"stage select", 1500}, {"item shop", 1500},
+    {"tutorial overlay", 1500}, {"world select", 1000}, {"hero purchase", 1000},
 };
 
 } // namespace
