@@ -14,6 +14,7 @@
 #include "engine/text/LabelTTF.h"
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -142,4 +143,37 @@ TEST_F(RankingListTest, LeavingDropsTheReply)
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     stepFrames(3);
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(RankScrollLayer::backupPath()));
+}
+
+// A first failure with no usable backup: the empty rows are drawn, the panel says the ranking is
+// unavailable, and a damaged backup is left as it was (it is not the panel's to repair or drop).
+TEST_F(RankingListTest, FailureWithoutAUsableBackupShowsEmptyRowsAndSaysSo)
+{
+    struct Case {
+        const char* name;
+        bool present;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"no backup yet", false, ""},
+        {"cut off", true, R"({"rank":[{"char":0,)"},
+        {"wrong root", true, R"([{"char":0,"score":1,"name":"a","country":"KR"}])"},
+        {"rank not a list", true, R"({"rank":"many"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(RankScrollLayer::backupPath().c_str());
+        if (c.present) std::ofstream(RankScrollLayer::backupPath(), std::ios::binary) << c.text;
+        server.answer("/rank", 500, "{}", "application/json");
+        LayerRanking* panel = open();
+        EXPECT_TRUE(panel->getContent()->getRecords().empty());
+        EXPECT_EQ(panel->getContent()->getChildrenCount(), static_cast<size_t>(RankScrollLayer::kRows * 6));
+        EXPECT_TRUE(panel->getStatusText()->isVisible());
+        EXPECT_EQ(FileUtils::getInstance()->isFileExist(RankScrollLayer::backupPath()), c.present);
+        if (c.present) {
+            EXPECT_EQ(backup(), c.text);
+        }
+        panel->removeFromParent();
+        stepFrames(1);
+    }
 }
