@@ -7,7 +7,10 @@
 #include "menus/LayerLobby.h"
 #include "menus/LayerMainUpper.h"
 #include "menus/LayerMenuBackground.h"
+#include "menus/LayerPopup.h"
+#include "menus/LayerPopupClose.h"
 #include "menus/LayerPopupYesNo.h"
+#include "menus/LayerShop2.h"
 #include "menus/LayerTitle.h"
 #include "menus/LayerTutorial2.h"
 #include "menus/SceneMainMenu.h"
@@ -16,6 +19,7 @@
 
 #include "Framework/CustomLabelBMFont.h"
 #include "engine/base/Ref.h"
+#include "engine/input/Menu.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Texture2D.h"
 #include "engine/director/Director.h"
@@ -209,7 +213,37 @@ TEST_F(MainMenuTest, ModalsOpenedAndClosedLeaveNothingBehind)
         tapButton(*menu, LayerMenuBackground::BTN_STORY);
         stepSeconds(0.2f);
         tapButton(*child<LayerPopupYesNo>(menu), LayerPopupYesNo::BTN_NO);
+        // The free card: the first round picks a card and closes mid-flip, every later one is
+        // refused with the notice, which closes itself after a second.
+        tapButton(*upper, 0);
+        LayerShop2* freeCard = child<LayerShop2>(upper);
+        ASSERT_NE(freeCard, nullptr);
+        tapButton(*freeCard, 0);
+        if (round > 0) {
+            EXPECT_NE(child<LayerPopupClose>(freeCard), nullptr) << "the card is not ready again";
+            stepSeconds(1.2f);
+            EXPECT_EQ(child<LayerPopupClose>(freeCard), nullptr);
+        }
+        tapButton(*freeCard, LayerShop2::kCloseButton);
+        LayerPopup::attachPopup(LayerPopup::TYPE_YESNO, nullptr, menu, [](int, int, int) {}, 0, 0, menu);
+        stepSeconds(0.2f);
+        LayerPopup* popup = child<LayerPopup>(menu);
+        ASSERT_NE(popup, nullptr);
+        Node* yes = popup->getMenu()->getChildByTag(LayerPopup::ITEM_YES);
+        tap(yes->getParent()->convertToWorldSpace(yes->getPosition()));
         stepFrames(2);
+        EXPECT_EQ(child<LayerPopup>(menu), nullptr);
     }
     EXPECT_EQ(Ref::liveCount(), baseline);
+}
+
+// The menu's global handle goes with the menu: popups opened later must not reach a freed menu.
+TEST_F(MainMenuTest, TheMenuHandleGoesWithTheMenu)
+{
+    LayerMenuBackground* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(gMainMenu, menu);
+    showScene(Scene::create());
+    stepFrames(3);
+    EXPECT_EQ(gMainMenu, nullptr);
 }
