@@ -4,11 +4,13 @@
 #include "core/CharacterData.h"
 #include "core/GameVorlakSystem.h"
 
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -176,4 +178,22 @@ TEST_F(PlayShopTest, ShippedScriptsHaveEveryRow)
             EXPECT_TRUE(s->loadScript(item)) << key;
         }
     }
+}
+
+// The shuffle's sound ends with the shop, however it closes mid-shuffle.
+TEST_F(PlayShopTest, ClosingMidShuffleStopsItsSound)
+{
+    ASSERT_NE(audio, nullptr);
+    LayerPlayShop* s = open(0);
+    stepFrames(2);
+    ASSERT_TRUE(s->isShuffling());
+    int channel = -1;
+    for (const std::string& call : audio->calls())
+        if (call.rfind("playEffect s_65.mp3", 0) == 0 && call.find(" ch=") != std::string::npos)
+            channel = std::stoi(call.substr(call.find(" ch=") + 4));
+    ASSERT_GE(channel, 0) << "the shuffle plays its sound";
+    ASSERT_TRUE(audio->isChannelBusy(channel));
+    s->closeMarket();
+    stepFrames(1);
+    EXPECT_FALSE(audio->isChannelBusy(channel));
 }
