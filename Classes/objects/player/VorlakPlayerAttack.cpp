@@ -335,7 +335,7 @@ void VorlakPlayer::accdentel2()
     // The blade pauses the field node's actions (the zoom) while it strikes; give them back once it
     // has gone, from a node the pause does not reach.
     if (LayerGameVorlakField* field = GameVorlakSystem::vorlakField) {
-        field->runAction(engine::Sequence::create(engine::DelayTime::create(BLADE_LIFE_SECONDS),
+        field->runAction(engine::Sequence::create(engine::DelayTime::create(BLADE_FIELD_RESUME_SECONDS),
                                                   engine::CallFunc::create([] {
                                                       if (engine::Node* node = GameVorlakSystem::nodeField)
                                                           engine::Director::getInstance()->getActionManager()->resumeTarget(node);

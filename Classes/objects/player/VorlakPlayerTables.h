@@ -197,7 +197,7 @@ constexpr float METEOR_Y = 640.0f;
 constexpr float METEOR_STRIKE_SECONDS = 3.0f;
 
 // Blade proc: the blade strikes for 0.7 s; the field node's actions come back just after.
-constexpr float BLADE_LIFE_SECONDS = 0.75f;
+constexpr float BLADE_FIELD_RESUME_SECONDS = 0.75f;
 
 // Shadow attack.
 constexpr float SHADOW_TICK_SECONDS = 0.08f;
