@@ -64,8 +64,7 @@ protected:
 
 TEST_F(MonsterInBattleTest, EveryKindActsShootsAndStaysOnItsSkeleton)
 {
-    if (!startBattle())
-        GTEST_SKIP() << "the battle does not run with a hero yet";
+    ASSERT_TRUE(startBattle()) << "the battle runs with a hero";
     hero->addStatus(PLAYER_STATUS::PLAYER_TUTORIAL, 0);
     Random::seedGlobal = 20261231;
     const int kinds[] = {1000, 1010, 1020, 1030, 1040, 1050, 1060, 1070, 6000, 6010, 6020, 6030, 6040};
@@ -99,8 +98,7 @@ TEST_F(MonsterInBattleTest, EveryKindActsShootsAndStaysOnItsSkeleton)
 
 TEST_F(MonsterInBattleTest, AKillDropsThroughTheItemSpawnerAndTheRemovalReachesTheSpawner)
 {
-    if (!startBattle())
-        GTEST_SKIP() << "the battle does not run with a hero yet";
+    ASSERT_TRUE(startBattle()) << "the battle runs with a hero";
     VorlakMonster* slime = spawnOnField(1000);
     ASSERT_NE(nullptr, slime);
     const unsigned id = slime->getEntityID();
