@@ -133,15 +133,16 @@ void GameVorlakDirector::tickReady(float dt)
         components->update(dt);
 }
 
-void GameVorlakDirector::showPlayShop()
+bool GameVorlakDirector::showPlayShop()
 {
     // A second merchant's touch while the shop is open changes nothing.
     if (!stopRequest(STOP_PLAY_SHOP))
-        return;
+        return false;
     pause();
     schedule(schedule_selector(GameVorlakDirector::tickPlayShop), 0);
     if (LayerGameVorlakField* field = fieldLayer())
         field->openMarket();
+    return true;
 }
 
 void GameVorlakDirector::tickPlayShop(float dt)

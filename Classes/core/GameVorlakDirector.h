@@ -46,7 +46,8 @@ public:
     /// The READY countdown: only the component system is stepped.
     void readyGame(bool on);
     void tickReady(float dt);
-    void showPlayShop();
+    /// Opens the in-battle shop; false when one is already open (nothing changes then).
+    bool showPlayShop();
     void tickPlayShop(float dt);
     void closePlayShop();
     /// Holds the world under `code`; false (nothing changes) when it is already pending.

@@ -1,5 +1,6 @@
 #include "core/VorlakGameDataMonster.h"
 
+#include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
 
 #include "objects/monster/VorlakMonsterBat.h"
@@ -114,7 +115,7 @@ VorlakSpecialmon* VorlakGameDataMonster::allocSpecialmon(int type)
     // The fever monster's coins fly away from it; the director closes the merchant's shop.
     if (type == 7001)
         GameVorlakSystem::feverMon = special;
-    else if (type == 7002)
-        GameVorlakSystem::marketMon = special;
+    else if (type == 7002 && !(GameVorlakSystem::director && GameVorlakSystem::director->isStoping(STOP_PLAY_SHOP)))
+        GameVorlakSystem::marketMon = special;  // an open shop keeps its own merchant
     return special;
 }

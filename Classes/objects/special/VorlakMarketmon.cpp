@@ -95,11 +95,13 @@ void VorlakMarketmon::update(float dt)
 
 void VorlakMarketmon::doAction()
 {
-    if (getActionStart())
+    if (getActionStart() || !GameVorlakSystem::director)
         return;
-    setActionStart(true);
-    if (GameVorlakSystem::director)
-        GameVorlakSystem::director->showPlayShop();
+    // The shop that opens is this merchant's: closing it sends this one away, not the newest.
+    if (GameVorlakSystem::director->showPlayShop()) {
+        setActionStart(true);
+        GameVorlakSystem::marketMon = this;
+    }
 }
 
 void VorlakMarketmon::deleteThis()

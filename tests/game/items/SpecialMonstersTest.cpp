@@ -10,6 +10,7 @@
 #include "objects/special/VorlakMarketmon.h"
 #include "objects/special/VorlakSpecialmon.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -224,4 +225,33 @@ TEST_F(SpecialMonstersTest, TouchingTheMerchantOpensTheShopOnce)
 TEST_F(SpecialMonstersTest, AMerchantForgetsOnlyItself)
 {
     expectEachForgetsOnlyItself<VorlakMarketmon>(7002, "machant_01", GameVorlakSystem::marketMon);
+}
+
+// Two merchants on the field: the shop that opens is the touched one's, so closing it sends that
+// merchant away and leaves the other, whose own touch opens the shop again later.
+TEST_F(SpecialMonstersTest, TwoMerchantsNeverCloseEachOthersShop)
+{
+    GameVorlakDirector* director = GameVorlakSystem::director;
+    engine::RefPtr<VorlakMarketmon> older(make<VorlakMarketmon>(7002, "machant_01"));
+    engine::RefPtr<VorlakMarketmon> newer(make<VorlakMarketmon>(7002, "machant_01"));
+    GameVorlakSystem::marketMon = newer.get();  // the allocator names the newest
+
+    older->doAction();
+    ASSERT_TRUE(director->isStoping(10003));
+    EXPECT_EQ(GameVorlakSystem::marketMon, older.get());
+    newer->doAction();
+    EXPECT_FALSE(newer->getActionStart()) << "a touch refused while a shop is open is not spent";
+    EXPECT_EQ(GameVorlakSystem::marketMon, older.get());
+
+    director->closePlayShop();
+    EXPECT_FALSE(director->isStoping(10003));
+    EXPECT_EQ(older->getEntity(), nullptr) << "the merchant whose shop closed goes";
+    EXPECT_NE(newer->getEntity(), nullptr) << "the other merchant stays";
+    EXPECT_EQ(GameVorlakSystem::marketMon, nullptr);
+
+    newer->doAction();
+    ASSERT_TRUE(director->isStoping(10003));
+    EXPECT_EQ(GameVorlakSystem::marketMon, newer.get());
+    director->closePlayShop();
+    EXPECT_EQ(newer->getEntity(), nullptr);
 }
