@@ -114,11 +114,11 @@ void VorlakItem::pullByPlayer()
 
 void VorlakItem::pulled()
 {
+    if (!sprite)
+        return;
     // The hero may have gone during the pull: then the item stays where the pull left it.
     VorlakPlayer* hero = fieldHero();
-    if (!hero || !sprite)
-        return;
-    moveTarget = hero->getPosition();
+    moveTarget = hero ? hero->getPosition() : sprite->getPosition();
     sprite->setPosition(moveTarget);
 }
 

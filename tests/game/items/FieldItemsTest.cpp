@@ -84,6 +84,23 @@ TEST_F(FieldItemsTest, APullEndsOnTheHerosPositionOfThatMoment)
     EXPECT_EQ(coin->getSprite()->getPosition(), engine::Point(300, 200));
 }
 
+// A hero gone before the pull ends: the item stays where the pull left it, still on the field.
+TEST_F(FieldItemsTest, APullWhoseHeroHasGoneLeavesTheItemWhereItIs)
+{
+    enterField(true, engine::Point(400, 160));
+    VorlakItem* coin = dropCoin(engine::Point(500, 250));
+    ASSERT_NE(coin, nullptr);
+    coin->update(kFrame);
+    ASSERT_TRUE(coin->isPulled());
+    GameVorlakSystem::vorlakField->deletePlayer();
+    hero = nullptr;
+    stepFrames(32);
+    EXPECT_EQ(coin->getSprite()->getActionByTag(VorlakItem::PULL_ACTION_TAG), nullptr);
+    EXPECT_EQ(coin->getSprite()->getPosition(), engine::Point(400, 160)) << "where the pull ended";
+    EXPECT_EQ(coin->getMoveTarget(), coin->getSprite()->getPosition()) << "the item is where it is drawn";
+    EXPECT_NE(coin->getSprite()->getParent(), nullptr);
+}
+
 TEST_F(FieldItemsTest, VisitorsComeInOnTheSideAwayFromTheHero)
 {
     const float width = DeviceConfig::winSize.width;
