@@ -327,7 +327,8 @@ void LayerGameVorlakField::pauseActionPlayer(bool pause)
 void LayerGameVorlakField::pauseTimer(bool start)
 {
     if (start) {
-        pauseStart = wallNow();
+        // A pause asked while paused (the shop over the pause menu) keeps the first start.
+        if (pauseStart == 0) pauseStart = wallNow();
         return;
     }
     if (pauseStart == 0) return;

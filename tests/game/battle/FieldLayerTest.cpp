@@ -245,6 +245,8 @@ TEST_F(FieldLayerTest, BackgroundStretchesOnlyOnWindowsWiderThan960)
 TEST_F(FieldLayerTest, PausedTimeIsCountedOncePerPause)
 {
     LayerGameVorlakField* field = enterField();
+    field->pauseTimer(false);  // the READY hold the entry left open ends here
+    ASSERT_EQ(field->getPlayTime(), 0);
     wallSeconds += 10;
     field->pauseTimer(true);
     wallSeconds += 5;
@@ -255,6 +257,13 @@ TEST_F(FieldLayerTest, PausedTimeIsCountedOncePerPause)
     EXPECT_EQ(field->getPlayTime(), 30);
     field->pauseTimer(true);
     wallSeconds += 2;
+    field->pauseTimer(false);
+    EXPECT_EQ(field->getPlayTime(), 30);
+    // A pause asked again while paused keeps counting from the first.
+    field->pauseTimer(true);
+    wallSeconds += 4;
+    field->pauseTimer(true);
+    wallSeconds += 3;
     field->pauseTimer(false);
     EXPECT_EQ(field->getPlayTime(), 30);
 }
