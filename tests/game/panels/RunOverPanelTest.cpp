@@ -13,6 +13,7 @@
 #include "core/GameVorlakSystem.h"
 
 #include "engine/director/Director.h"
+#include "engine/input/IMEDelegate.h"
 #include "engine/input/IMEDispatcher.h"
 #include "engine/scene/Scene.h"
 
@@ -168,6 +169,33 @@ TEST_F(RunOverPanelTest, BackspaceThenEnter)
     type("\n");
     stepFrames(2);
     EXPECT_EQ(profile().userName, "abc");
+}
+
+// The keyboard is given back on every way out of the name entry, not only Enter: OK pressed again
+// while the entry is open (a new entry replaces it), and the panel taken away with the entry open.
+TEST_F(RunOverPanelTest, EveryWayOutOfTheNameEntryDetachesTheKeyboard)
+{
+    IMEDispatcher* ime = IMEDispatcher::getInstance();
+    profile().userName = "--";
+    LayerQDResult2* panel = openPanel(1, 10, 1);
+    stepSeconds(1);
+    tapButton(*panel, LayerQDResult2::kOkButton);
+    stepFrames(1);
+    LayerKeyInputScore* first = panel->getKeyLayer();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(ime->getAttachedDelegate(), nullptr);
+    IMEDelegate* firstField = ime->getAttachedDelegate();
+
+    panel->buttonSelected(LayerQDResult2::kOkButton);
+    stepFrames(1);
+    ASSERT_NE(panel->getKeyLayer(), nullptr);
+    EXPECT_NE(panel->getKeyLayer(), first) << "a new entry replaces the open one";
+    EXPECT_NE(ime->getAttachedDelegate(), firstField) << "the replaced entry's field let go";
+
+    panel->removeFromParent();
+    stepFrames(2);
+    EXPECT_EQ(ime->getAttachedDelegate(), nullptr);
+    EXPECT_FALSE(ime->isKeyboardOpen());
 }
 
 // With a name, OK posts exactly the ranking body once however often it is pressed; without a
