@@ -91,16 +91,17 @@ TEST_F(RunOverPanelTest, RunTurnsIntoExperienceGoldAndScore)
 {
     struct Case {
         int kills, damage, coins;
-        int exp;
+        int exp, score;
     };
-    const Case cases[] = {{0, 0, 0, 299}, {80, 1000, 250, 460}, {3, 123456, 7, 313}};
+    // The level carries from one case to the next (4, then 5): 1000 × 1.04 and 123456 × 1.05 cut.
+    const Case cases[] = {{0, 0, 0, 299, 0}, {80, 1000, 250, 460, 1040}, {3, 123456, 7, 313, 129628}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kills);
         profile().gold = 100;
         LayerQDResult2* panel = openPanel(c.kills, c.damage, c.coins);
         EXPECT_EQ(panel->getTargetExp(), c.exp);
         EXPECT_EQ(profile().gold, 100 + c.coins);
-        EXPECT_EQ(panel->getScore(), static_cast<int>(c.damage * (profile().level * 0.01 + 1.0)));
+        EXPECT_EQ(panel->getScore(), c.score) << "damage times one plus a hundredth per level";
         panel->removeFromParent();
     }
 }
