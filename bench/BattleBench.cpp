@@ -7,6 +7,7 @@
 #include "core/NPCSpawnManager.h"
 #include "core/PlayerSpawnManager.h"
 #include "core/ProjectileSpawnManager.h"
+#include "core/VorlakGameDataMonster.h"
 
 #include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
@@ -120,7 +121,7 @@ public:
     bool bossOnField() const
     {
         for (const auto& entry : GameVorlakSystem::npcSpawnManager->getObjects())
-            if (entry.second->getType() >= 6000 && entry.second->getType() < 7000)
+            if (VorlakGameDataMonster::isBoss(static_cast<int>(entry.second->getType())))
                 return true;
         return false;
     }
