@@ -4,6 +4,7 @@
 #include "core/CharacterData.h"
 #include "core/GameVorlakSystem.h"
 
+#include "Framework/DropNode.h"
 #include "Framework/CustomLabelBMFont.h"
 #include "Framework/DeviceConfig.h"
 
@@ -29,13 +30,6 @@ float windowWidth() { return Director::getInstance()->getWinSizeInPixels().width
 void showNode(Node* node, bool visible)
 {
     if (node) node->setVisible(visible);
-}
-
-void dropNode(Sprite*& node)
-{
-    if (!node) return;
-    node->removeFromParentAndCleanup(true);
-    safeRelease(node);
 }
 } // namespace
 
