@@ -42,10 +42,7 @@ void VorlakUI_ControlLayer::releaseNodes()
     for (Sprite** s : {&leftPadTouch, &leftPadDefault, &leftArrow, &rightPadTouch, &rightPadDefault, &rightArrow,
                        &actionDefault, &actionTouch, &jumpButton, &skillDefault, &skillTouch, &skillDisable})
         dropNode(*s);
-    if (skillLevelLabel) {
-        skillLevelLabel->removeFromParentAndCleanup(true);
-        safeRelease(skillLevelLabel);
-    }
+    dropNode(skillLevelLabel);
 }
 
 Sprite* VorlakUI_ControlLayer::addControl(const char* image, float x, float y)
