@@ -376,11 +376,3 @@ void LayerGameVorlakField::setPositionPlace()
 {
     setPosition(Point(0, 0));
 }
-
-void LayerGameVorlakField::removeNode(Node*& node)
-{
-    if (!node) return;
-    node->removeFromParentAndCleanup(true);
-    node->release();
-    node = nullptr;
-}

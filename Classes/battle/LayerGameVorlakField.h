@@ -177,14 +177,6 @@ private:
     LayerGameVorlakField();
     void spendItems();
     void startCutIn();
-    void removeNode(engine::Node*& node);
-    template <class T>
-    void removeNode(T*& node)
-    {
-        engine::Node* n = node;
-        removeNode(n);
-        node = nullptr;
-    }
     void dropInLetter(engine::Sprite* letter, float delay, int tag, engine::SEL_CallFuncO callback);
     void playLetterSound(float delay, int soundIndex);
     void rescaleToWidth(engine::Sprite* sprite) const;

@@ -114,14 +114,8 @@ void LayerGameVorlakField::cutInFrame(float)
     if (cutInStep >= kCutInSteps) {
         unschedule(schedule_selector(LayerGameVorlakField::cutInFrame));
         initCutIn();
-        if (hero->getType() == 0) {
-            releaseSkillFocus(Integer::create(1));
-        } else {
-            GameVorlakSystem::director->stopDelete(STOP_SKILL_CUT_IN);
-            GameVorlakSystem::componentSystem->pauseEntityAction(false);
-            hero->pauseAnimate(false);
-            hero->playSpecialSkill();
-        }
+        // Only the first hero took the skill focus at the start.
+        releaseSkillFocus(hero->getType() == 0 ? Integer::create(1) : nullptr);
         return;
     }
 

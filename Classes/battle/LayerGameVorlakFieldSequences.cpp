@@ -1,6 +1,7 @@
 // The scripted moments of a battle and its music.
 #include "battle/LayerGameVorlakField.h"
 
+#include "Framework/DropNode.h"
 #include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
 #include "battle/SceneStoryPicture.h"
@@ -130,8 +131,8 @@ void LayerGameVorlakField::clearMapName()
     if (!hero) return;
     hero->setSceneActing(false);
     hero->setReleaseRightEdge(false);
-    removeNode(mapNameSprite);
-    removeNode(blackLayer);
+    dropNode(mapNameSprite);
+    dropNode(blackLayer);
     if (VorlakUI_ControlLayer* c = controls()) c->stopController(false);
     audio()->setBackgroundMusicVolume(1.0f);
 }
@@ -168,7 +169,7 @@ void LayerGameVorlakField::stageReady()
     GameVorlakSystem::director->readyGame(true);
     const float w = winW();
     for (int i = 0; i < kReadyLetters; ++i) {
-        removeNode(letterSprites[i]);
+        dropNode(letterSprites[i]);
         Sprite* letter = Sprite::create(formatted("mainUI/QD/ready_%d.png", i));
         DeviceConfig::setPositionRetain(w / 2 - 64 + 48 * i, 320, letter);
         letterSprites[i] = letter;
@@ -208,7 +209,7 @@ void LayerGameVorlakField::endReadyAction()
     if (VorlakUI_MenuLayer* m = menu()) m->menuVisible(true);
     GameVorlakSystem::director->readyGame(false);
     GameVorlakSystem::director->resumeGame();
-    for (Sprite*& letter : letterSprites) removeNode(letter);
+    for (Sprite*& letter : letterSprites) dropNode(letter);
     if (ui) ui->openLayer(true);
     playBGMusic();
 }
@@ -224,7 +225,7 @@ void LayerGameVorlakField::feverStart()
     audio()->setBackgroundMusicVolume(0.3f);
     const float w = winW();
     for (int i = 0; i < kBonusLetters; ++i) {
-        removeNode(letterSprites[i]);
+        dropNode(letterSprites[i]);
         Sprite* letter = Sprite::create(formatted("mainUI/QD/bonus_%d.png", i));
         DeviceConfig::setPositionRetain(w / 2 - 100 + 68 * i, 320, letter);
         letterSprites[i] = letter;
@@ -247,14 +248,14 @@ void LayerGameVorlakField::endBonusActionStep(float)
 
 void LayerGameVorlakField::endBonusAction()
 {
-    for (int i = 0; i < kBonusLetters; ++i) removeNode(letterSprites[i]);
+    for (int i = 0; i < kBonusLetters; ++i) dropNode(letterSprites[i]);
     showFeverText();
 }
 
 void LayerGameVorlakField::showFeverText()
 {
     const float w = winW();
-    removeNode(feverText);
+    dropNode(feverText);
     feverText = Sprite::create("ui/fever_txt.png");
     DeviceConfig::setPosition(w + w / 2, 360, feverText);
     addChild(feverText, 4);
@@ -266,7 +267,7 @@ void LayerGameVorlakField::showFeverText()
 void LayerGameVorlakField::showFeverEffect()
 {
     audio()->playEffect(kBannerSound);
-    removeNode(feverEffect);
+    dropNode(feverEffect);
     feverEffect = Sprite::create("ui/fever_effect.png");
     DeviceConfig::setPosition(winW() / 2, 360, feverEffect);
     addChild(feverEffect, 3);
@@ -278,7 +279,7 @@ void LayerGameVorlakField::showFeverEffect()
 
 void LayerGameVorlakField::hideFeverText()
 {
-    removeNode(feverEffect);
+    dropNode(feverEffect);
     if (!feverText) return;
     feverText->runAction(Sequence::create(MoveTo::create(0.2f, rpPoint(-winW() / 2, 360)),
                                           CallFunc::create(this, callfunc_selector(LayerGameVorlakField::endHideFeverText))));
@@ -286,7 +287,7 @@ void LayerGameVorlakField::hideFeverText()
 
 void LayerGameVorlakField::endHideFeverText()
 {
-    removeNode(feverText);
+    dropNode(feverText);
     GameVorlakSystem::director->stopDelete(STOP_FEVER_INTRO);
     showFerverMap(true);
     GameVorlakSystem::npcSpawnManager->createSpecialmon(kFeverMonster, rpPoint(winW() / 2, 400), 0);
@@ -297,8 +298,8 @@ void LayerGameVorlakField::endHideFeverText()
 
 void LayerGameVorlakField::showFerverMap(bool on)
 {
-    for (Sprite*& tile : feverBg) removeNode(tile);
-    for (Sprite*& star : starSprites) removeNode(star);
+    for (Sprite*& tile : feverBg) dropNode(tile);
+    for (Sprite*& star : starSprites) dropNode(star);
     if (!on) {
         unschedule(schedule_selector(LayerGameVorlakField::feverScheduler));
         return;
@@ -359,7 +360,7 @@ void LayerGameVorlakField::showKilledText()
 {
     setBgUpperColor(Color3B(0, 0, 0), 180);
     const float w = winW();
-    removeNode(bossKillBanner);
+    dropNode(bossKillBanner);
     bossKillBanner = Sprite::create("ui/bosskill.png");
     DeviceConfig::setPosition(w + w / 2, 360, bossKillBanner);
     addChild(bossKillBanner, 4);
@@ -371,7 +372,7 @@ void LayerGameVorlakField::showKilledText()
 void LayerGameVorlakField::showKilledEffect()
 {
     audio()->playEffect(kBannerSound);
-    removeNode(killedEffect);
+    dropNode(killedEffect);
     killedEffect = Sprite::create("ui/fever_effect.png");
     DeviceConfig::setPosition(winW() / 2, 360, killedEffect);
     addChild(killedEffect, 3);
@@ -383,7 +384,7 @@ void LayerGameVorlakField::showKilledEffect()
 
 void LayerGameVorlakField::hideKilledText()
 {
-    removeNode(killedEffect);
+    dropNode(killedEffect);
     if (!bossKillBanner) return;
     bossKillBanner->runAction(Sequence::create(MoveTo::create(0.2f, rpPoint(-winW() / 2, 360)),
                                                CallFunc::create(this, callfunc_selector(LayerGameVorlakField::endHideKilledText))));
@@ -391,7 +392,7 @@ void LayerGameVorlakField::hideKilledText()
 
 void LayerGameVorlakField::endHideKilledText()
 {
-    removeNode(bossKillBanner);
+    dropNode(bossKillBanner);
     setBgUpperColor(Color3B(0, 0, 0), 0);
     GameVorlakSystem::director->stopDelete(STOP_BOSS_KILLED);
     audio()->setBackgroundMusicVolume(1.0f);
@@ -406,7 +407,7 @@ void LayerGameVorlakField::clearStage()
 
 void LayerGameVorlakField::endClearState()
 {
-    removeNode(goArrow);
+    dropNode(goArrow);
     goArrow = Sprite::create("ui/go.png");
     DeviceConfig::setPosition(winW() - 162, 307, goArrow);
     addChild(goArrow, 0);
@@ -424,7 +425,7 @@ void LayerGameVorlakField::releaseRightEdge()
 void LayerGameVorlakField::reachedRightEdge()
 {
     if (VorlakUI_ControlLayer* c = controls()) c->stopController(true);
-    removeNode(blackLayer);
+    dropNode(blackLayer);
     blackLayer = LayerColor::create(Color4B(0, 0, 0, 0));
     blackLayer->retain();
     addChild(blackLayer, 4);
@@ -435,7 +436,7 @@ void LayerGameVorlakField::reachedRightEdge()
 void LayerGameVorlakField::disappearedPlayer()
 {
     if (!hero) return;
-    removeNode(goArrow);
+    dropNode(goArrow);
     if (blackLayer)
         blackLayer->runAction(Sequence::create(FadeOut::create(2.0f), CallFunc::create(this, callfunc_selector(LayerGameVorlakField::clearMapName))));
     const Point offField = rpPoint(-600, 0);
@@ -446,7 +447,7 @@ void LayerGameVorlakField::disappearedPlayer()
 
 void LayerGameVorlakField::showMapNameInter(int mapNumber)
 {
-    removeNode(mapNameSprite);
+    dropNode(mapNameSprite);
     mapNameSprite = Sprite::create(formatted("map_%d_name.png", mapNumber));
     DeviceConfig::setPosition(winW() / 2, 420, mapNameSprite);
     addChild(mapNameSprite, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Framework/CloseLayer.h"
 #include "engine/base/RefPtr.h"
 #include "menus/LayerTutorial.h"
 
@@ -23,10 +24,7 @@ protected:
     void closeTutorialLayer()
     {
         engine::RefPtr<LayerTutorial> overlay = std::move(tutorialLayer);
-        if (!overlay) return;
-        overlay->retain();
-        overlay->autorelease();  // lives to the end of the frame
-        overlay->removeFromParentAndCleanup(true);
+        closeLayerNode(overlay.get());
     }
 
     int tutorialNo = -1;

@@ -4,6 +4,7 @@
 #include "core/CharacterData.h"
 #include "core/GameVorlakSystem.h"
 
+#include "Framework/DropNode.h"
 #include "Framework/CustomLabelBMFont.h"
 #include "Framework/DeviceConfig.h"
 
@@ -27,14 +28,6 @@ const char* const kRowIcons[3] = {"mainUI/QD/clear_time.png", "mainUI/QD/clear_g
                                   "mainUI/QD/clear_score.png"};
 // Button areas: left edges of exit, retry and next.
 const float kButtonLeft[3] = {240, 414, 586};
-
-template <class T>
-void dropNode(T*& node)
-{
-    if (!node) return;
-    node->removeFromParentAndCleanup(true);
-    safeRelease(node);
-}
 
 CustomLabelBMFont* numberLabel(const char* text)
 {

@@ -3,6 +3,7 @@
 #include "battle/LayerGameVorlakField.h"
 #include "core/GameVorlakSystem.h"
 
+#include "Framework/DropNode.h"
 #include "Framework/CustomLabelBMFont.h"
 #include "Framework/DeviceConfig.h"
 #include "Framework/SimpleProgressB.h"
@@ -28,13 +29,6 @@ constexpr int kPulseTag = 0x4350;
 // Consumable item 4 lengthens the combo window.
 constexpr int kLongComboItem = 4;
 
-template <class T>
-void dropNode(T*& node)
-{
-    if (!node) return;
-    node->removeFromParentAndCleanup(true);
-    safeRelease(node);
-}
 } // namespace
 
 PlayerCombo* PlayerCombo::create()

@@ -4,6 +4,7 @@
 #include "core/CharacterData.h"
 #include "core/GameVorlakSystem.h"
 
+#include "Framework/DropNode.h"
 #include "Framework/CustomLabelBMFont.h"
 #include "Framework/DeviceConfig.h"
 
@@ -30,13 +31,6 @@ void showNode(Node* node, bool visible)
 {
     if (node) node->setVisible(visible);
 }
-
-void dropNode(Sprite*& node)
-{
-    if (!node) return;
-    node->removeFromParentAndCleanup(true);
-    safeRelease(node);
-}
 } // namespace
 
 VorlakUI_ControlLayer::VorlakUI_ControlLayer() : skillButtonX(static_cast<int>(windowWidth() - 234)) {}
@@ -48,10 +42,7 @@ void VorlakUI_ControlLayer::releaseNodes()
     for (Sprite** s : {&leftPadTouch, &leftPadDefault, &leftArrow, &rightPadTouch, &rightPadDefault, &rightArrow,
                        &actionDefault, &actionTouch, &jumpButton, &skillDefault, &skillTouch, &skillDisable})
         dropNode(*s);
-    if (skillLevelLabel) {
-        skillLevelLabel->removeFromParentAndCleanup(true);
-        safeRelease(skillLevelLabel);
-    }
+    dropNode(skillLevelLabel);
 }
 
 Sprite* VorlakUI_ControlLayer::addControl(const char* image, float x, float y)

@@ -9,6 +9,7 @@
 #include "core/GameVorlakSystem.h"
 #include "objects/item/VorlakItemCard.h"
 
+#include "Framework/DropNode.h"
 #include "Framework/CustomLabelBMFont.h"
 #include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
@@ -40,14 +41,6 @@ enum GAUGE_ID { GAUGE_HP = 1, GAUGE_SP = 2, GAUGE_REMAIN = 3 };
 enum NEXT_KIND { NEXT_CARD = 0, NEXT_BOSS = 1 };
 
 float windowWidth() { return Director::getInstance()->getWinSizeInPixels().width; }
-
-template <class T>
-void dropNode(T*& node)
-{
-    if (!node) return;
-    node->removeFromParentAndCleanup(true);
-    safeRelease(node);
-}
 
 SimpleProgressB* makeGauge(const char* image, float x, float y, float value, int id)
 {

@@ -2,6 +2,7 @@
 
 #include "core/CharacterData.h"
 
+#include "Framework/DropNode.h"
 #include "Framework/DeviceConfig.h"
 
 #include "engine/director/Director.h"
@@ -19,13 +20,6 @@ Sprite* addFrame(LayerColor* layer, const std::string& image, float x, float y, 
     DeviceConfig::setPositionRetain(x, y, sprite);
     if (layer) layer->addChild(sprite, z);
     return sprite;
-}
-
-void dropNode(Sprite*& node)
-{
-    if (!node) return;
-    node->removeFromParentAndCleanup(true);
-    safeRelease(node);
 }
 } // namespace
 

@@ -214,11 +214,7 @@ void LayerQDResult2::buttonSelected(int id)
         if (GameVorlakSystem::vorlakField) GameVorlakSystem::vorlakField->successedGame(0);
         return;
     }
-    if (keyLayer) {
-        keyLayer->detachKeyboard();
-        keyLayer->removeFromParentAndCleanup(true);
-        keyLayer.reset();
-    }
+    popKeyLayer();
     keyLayer = LayerKeyInputScore::create();
     keyLayer->setTotalPoint(score);
     addChild(keyLayer.get());
