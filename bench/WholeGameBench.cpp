@@ -2,6 +2,8 @@
 // stage, each built afresh, its phases spawning, the hero killing, effects, the merchant's shop and
 // the run-over panel, for 100,000 frames after a warm-up. RSS growth over those frames is reported.
 
+#include "ResidentMemory.h"
+
 #include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
 #include "battle/LayerGameVorlakField.h"
@@ -47,16 +49,6 @@ constexpr int kFrames = kWarmUpBattles * kBattleFrames + 100000;
 constexpr int kShopAt = 2400;           // the merchant's shop opens mid-battle
 constexpr int kShopFrames = 240;
 constexpr int kPanelAt = kBattleFrames - 400;  // the run-over panel closes each battle
-
-long residentBytes()
-{
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * sysconf(_SC_PAGESIZE);
-}
 
 /// The game's services on the null backend in a folder of their own, as a start of the game builds them.
 class WholeGame {
