@@ -27,14 +27,13 @@
 #include "engine/scene/SpriteBatchNode.h"
 
 #include "BenchRatio.h"
+#include "ResidentMemory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -198,16 +197,10 @@ public:
 };
 
 /// Resident memory after handing freed heap pages back, so the figure follows what is still held.
-long residentBytes()
+long trimmedResidentBytes()
 {
     malloc_trim(0);
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * sysconf(_SC_PAGESIZE);
+    return residentBytes();
 }
 
 void battle_tick_full_field(benchmark::State& state)
@@ -258,7 +251,7 @@ void battle_memory_100k(benchmark::State& state)
         long before = 0;
         for (int frame = 0; frame < kWarmUp + kFrames; ++frame) {
             if (frame == kWarmUp)
-                before = residentBytes();
+                before = trimmedResidentBytes();
             if (frame % 20 == 0)
                 world.fill(30, 60, 12);
             if (frame % 9 == 0)
@@ -278,7 +271,7 @@ void battle_memory_100k(benchmark::State& state)
                 world.startBattle();
             }
         }
-        long after = residentBytes();
+        long after = trimmedResidentBytes();
         state.counters["rss_before_mb"] = static_cast<double>(before) / (1024.0 * 1024.0);
         state.counters["rss_after_mb"] = static_cast<double>(after) / (1024.0 * 1024.0);
         state.counters["rss_growth"] = before ? static_cast<double>(after - before) / static_cast<double>(before) : 0.0;

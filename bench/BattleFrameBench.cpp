@@ -1,69 +1,48 @@
 // A whole battle frame (field, 30 monsters, effects, HUD) drawn by the offscreen renderer, against
 // raw SDL_RenderGeometry of the same draw list on the same kind of software renderer.
 
+#include "BenchGame.h"
 #include "BenchRatio.h"
 
-#include "Framework/DeviceConfig.h"
 #include "battle/LayerGameVorlakField.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
-#include "core/CharacterData.h"
 #include "core/GameVorlakDirector.h"
 #include "core/GameVorlakSystem.h"
 #include "core/NPCSpawnManager.h"
 #include "core/VorlakObjectManager.h"
 #include "objects/player/VorlakPlayer.h"
 
-#include "engine/Engine.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
-#include "engine/director/GLView.h"
-#include "engine/files/FileUtils.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
-#include "skeleton/SkeletonCache.h"
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <map>
-#include <string>
 #include <vector>
 
 using namespace engine;
 
 namespace {
 
-constexpr int kWidth = 1136, kHeight = 640;
+constexpr int kWidth = BenchGame::kWidth, kHeight = BenchGame::kHeight;
 constexpr int kMonsters = 30;
 // Ground and flying monsters of the first worlds.
 const int kMonsterIds[] = {1000, 1010, 1020, 1040, 1050, 1000};
 
 /// The battle as it stands mid-fight, then held by a stop request so every frame draws the same.
 struct BattleOnStage {
+    BenchGame services{"vorlak-bench-battle"};
     OffscreenRenderer* renderer = nullptr;
-    std::string writable;
 
     BattleOnStage()
     {
-        writable = (std::filesystem::temp_directory_path() / "vorlak-bench-battle").string();
-        std::filesystem::create_directories(writable);
-        FileUtils* files = FileUtils::getInstance();
-        files->setResourceRoot(VORLAK_BENCH_RESOURCE_DIR);
-        files->setSearchPaths({"hd", "hd/font", "mainUI", "mainUI/fnt/number_a"});
-        files->setWritablePath(writable);
-        GLView::sharedOpenGLView()->setFrameSize(kWidth, kHeight);
-        GLView::sharedOpenGLView()->setDesignResolutionSize(kWidth, kHeight, ResolutionPolicy::ShowAll);
-        DeviceConfig::isHd = 1;
-        DeviceConfig::winSize = Size(kWidth, kHeight);
-        AudioEngine::getInstance()->useRecordingBackend();
         auto owned = OffscreenRenderer::create(kWidth, kHeight);
         renderer = owned.get();
         Director* director = Director::getInstance();
         director->setRenderer(std::move(owned));
 
-        CharacterData::sharedCharacterData();
-        GameVorlakSystem::Init();
         Scene* scene = Scene::create();
         LayerGameVorlakField* field = LayerGameVorlakField::create();
         scene->addChild(field);
@@ -83,15 +62,6 @@ struct BattleOnStage {
         // Held from here on: nothing moves, each frame draws the same list.
         GameVorlakSystem::director->stopRequest(STOP_RESULT_PANEL);
         director->stepFrame();
-    }
-    ~BattleOnStage()
-    {
-        Director::destroyInstance();
-        GameVorlakSystem::Release();
-        skeleton::SkeletonCache::destroyInstance();
-        purgeEngine();
-        std::error_code ec;
-        std::filesystem::remove_all(writable, ec);
     }
     void draw()
     {

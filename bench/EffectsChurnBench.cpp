@@ -1,6 +1,8 @@
 // A battle's worth of effect churn: 1,000 effect plays (and their removals) per simulated second,
 // with some particles, for 60 s on the null renderer. The figure is the resident memory's growth
 // over the measured minute, after a warm-up that fills the caches.
+#include "ResidentMemory.h"
+
 #include "Framework/DeviceConfig.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "core/GameVorlakSystem.h"
@@ -16,8 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -26,17 +26,6 @@ constexpr int kPlaysPerSecond = 1000;
 constexpr int kParticlesPerSecond = 30;
 constexpr int kWarmUpSeconds = 5;
 constexpr int kMeasuredSeconds = 60;
-
-long residentBytes()
-{
-    long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return resident * sysconf(_SC_PAGESIZE);
-}
 
 /// One simulated second of plays spread over its frames, each frame stepped.
 void churnSecond(VorlakBatchNodeEffet& effects, engine::Director& director, int& counter)

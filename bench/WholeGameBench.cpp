@@ -2,7 +2,9 @@
 // stage, each built afresh, its phases spawning, the hero killing, effects, the merchant's shop and
 // the run-over panel, for 100,000 frames after a warm-up. RSS growth over those frames is reported.
 
-#include "Framework/DeviceConfig.h"
+#include "BenchGame.h"
+#include "ResidentMemory.h"
+
 #include "Framework/Random.h"
 #include "battle/LayerGameVorlakField.h"
 #include "battle/panels/LayerPlayShop.h"
@@ -14,17 +16,13 @@
 #include "objects/VorlakFieldObject.h"
 #include "objects/player/VorlakPlayer.h"
 
-#include "engine/Engine.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Ref.h"
 #include "engine/cache/TextureCache.h"
 #include "engine/director/Director.h"
-#include "engine/director/GLView.h"
 #include "engine/files/FileUtils.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
-#include "skeleton/SkeletonCache.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +31,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 using namespace engine;
@@ -48,44 +45,13 @@ constexpr int kShopAt = 2400;           // the merchant's shop opens mid-battle
 constexpr int kShopFrames = 240;
 constexpr int kPanelAt = kBattleFrames - 400;  // the run-over panel closes each battle
 
-long residentBytes()
-{
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
-/// The game's services on the null backend in a folder of their own, as a start of the game builds them.
+/// The game as it starts, with a plain scene on stage; battles replace it.
 class WholeGame {
 public:
     WholeGame()
     {
-        writable = (std::filesystem::temp_directory_path() / ("vorlak-bench-whole-" + std::to_string(getpid()))).string();
-        FileUtils* files = FileUtils::getInstance();
-        files->setResourceRoot(VORLAK_BENCH_RESOURCE_DIR);
-        files->setSearchPaths({"hd", "hd/font", "mainUI", "mainUI/fnt/number_a"});
-        files->setWritablePath(writable);
-        GLView::sharedOpenGLView()->setFrameSize(1136, 640);
-        GLView::sharedOpenGLView()->setDesignResolutionSize(1136, 640, ResolutionPolicy::ShowAll);
-        DeviceConfig::isHd = 1;
-        DeviceConfig::winSize = Size(1136, 640);
-        audio = AudioEngine::getInstance()->useRecordingBackend();
-        CharacterData::sharedCharacterData();
-        GameVorlakSystem::Init();
         Director::getInstance()->runWithScene(Scene::create());
         Director::getInstance()->stepFrame();
-    }
-    ~WholeGame()
-    {
-        Director::destroyInstance();
-        GameVorlakSystem::Release();
-        skeleton::SkeletonCache::destroyInstance();
-        purgeEngine();
-        std::error_code ec;
-        std::filesystem::remove_all(writable, ec);
     }
 
     /// A new battle of the given stage, replacing the one on stage.
@@ -130,7 +96,7 @@ public:
         Director::getInstance()->stepFrame();
         // The recording device's log and the miss list are instruments, not the game's memory.
         if (battleFrame % 600 == 0) {
-            audio->clearCalls();
+            services.audio->clearCalls();
             FileUtils::getInstance()->clearMisses();
         }
     }
@@ -151,10 +117,9 @@ public:
         }
     }
 
+    BenchGame services{"vorlak-bench-whole-" + std::to_string(getpid())};
     LayerGameVorlakField* field = nullptr;
-    RecordingAudioBackend* audio = nullptr;
     bool protectedHero = false;
-    std::string writable;
 };
 
 void whole_game_memory(benchmark::State& state)

@@ -1,30 +1,19 @@
 #include "EngineFixture.h"
+#include "HalvesTexture.h"
 
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
-#include "engine/render/Texture2D.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
-#include <SDL.h>
-
 #include <string>
 
 using namespace engine;
 
 namespace {
-
-Texture2D* halves(Color4B left, Color4B right)
-{
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Rect l{0, 0, 8, 16}, r{8, 0, 8, 16};
-    SDL_FillRect(s, &l, SDL_MapRGBA(s->format, left.r, left.g, left.b, left.a));
-    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, right.r, right.g, right.b, right.a));
-    return Texture2D::createWithSurface(s);
-}
 
 class WindowRenderTest : public EngineFixture {};
 

@@ -1,5 +1,6 @@
 #include "BattleFixture.h"
 #include "PictureFacts.h"
+#include "Screenshots.h"
 
 #include "BattleFirstScene.h"
 #include "battle/LayerGameVorlakField.h"
@@ -26,11 +27,9 @@ class BattleScreenshotTest : public BattleFixture {};
 TEST_F(BattleScreenshotTest, StartUpShowsABattleInProgress)
 {
     constexpr int kW = 1136, kH = 640;
-    auto owned = OffscreenRenderer::create(kW, kH);
-    ASSERT_NE(owned, nullptr);
-    OffscreenRenderer* renderer = owned.get();
+    OffscreenRenderer* renderer = useOffscreenRenderer(kW, kH);
+    ASSERT_NE(renderer, nullptr);
     Director* director = Director::getInstance();
-    director->setRenderer(std::move(owned));
     director->runWithScene(BattleFirstScene::scene());
     // The intro and READY take about 8 s; the first monsters come some seconds into play.
     stepFrames(900);
@@ -48,9 +47,7 @@ TEST_F(BattleScreenshotTest, StartUpShowsABattleInProgress)
     EXPECT_GT(objects->getEntitiesCnt(FAMILY_ID(4)) + objects->getEntitiesCnt(FAMILY_ID(5)), 0);
     EXPECT_FLOAT_EQ(GameVorlakSystem::vorlakUi->getLayerUI()->getPositionY(), 0.0f);
 
-    const std::filesystem::path dir(VORLAK_TEST_ARTIFACT_DIR);
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / "battle_in_progress.png").string();
+    const std::string file = artifactPath("battle_in_progress.png");
     ASSERT_TRUE(renderer->saveScreenshot(file));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
 

@@ -1,32 +1,20 @@
 #include "EngineFixture.h"
+#include "HalvesTexture.h"
 
 #include "Framework/MaskNode.h"
 
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/render/OffscreenRenderer.h"
-#include "engine/render/Texture2D.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 
-#include <SDL.h>
-
 using namespace engine;
 
 namespace {
-
-// 16x16: the left half in `left`, the right half in `right`.
-Texture2D* halves(Color4B left, Color4B right)
-{
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Rect l{0, 0, 8, 16}, r{8, 0, 8, 16};
-    SDL_FillRect(s, &l, SDL_MapRGBA(s->format, left.r, left.g, left.b, left.a));
-    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, right.r, right.g, right.b, right.a));
-    return Texture2D::createWithSurface(s);
-}
 
 class MaskNodeTest : public EngineFixture {};
 

@@ -1,3 +1,4 @@
+#include "BattleFieldFixture.h"
 #include "HeroFixture.h"
 
 #include "Framework/DeviceConfig.h"
@@ -14,12 +15,9 @@
 #include "objects/player/VorlakPlayer.h"
 
 #include "engine/Actions.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/director/Director.h"
-#include "engine/files/FileUtils.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "skeleton/SkeletonNode.h"
 
@@ -30,39 +28,25 @@ using namespace PLAYER_STATUS;
 
 namespace {
 /// A whole battle on the null backend, driven by touches, with the press clock in the test's hands.
-class HeroInBattleTest : public EngineFixture {
+class HeroInBattleTest : public BattleFieldFixture {
 protected:
     void SetUp() override
     {
-        EngineFixture::SetUp();
-        engine::FileUtils::getInstance()->setSearchPaths({"hd", "hd/font", "mainUI", "mainUI/fnt/number_a"});
-        DeviceConfig::isHd = 1;
-        DeviceConfig::offset = 0;
-        DeviceConfig::winSize = engine::Director::getInstance()->getWinSizeInPixels();
-        engine::AudioEngine::getInstance()->useRecordingBackend();
-        CharacterData::purgeSharedCharacterData();
-        CharacterData::sharedCharacterData();
-        GameVorlakSystem::Init();
+        BattleFieldFixture::SetUp();
         LayerGameVorlakField::setPressClock([this] { return pressSeconds; });
         VorlakPlayer::setDashClock([this] { return static_cast<long long>(pressSeconds); });
     }
     void TearDown() override
     {
-        engine::Director::destroyInstance();
-        GameVorlakSystem::Release();
-        CharacterData::purgeSharedCharacterData();
+        BattleFieldFixture::TearDown();
         LayerGameVorlakField::setPressClock(nullptr);
         VorlakPlayer::setDashClock(nullptr);
-        EngineFixture::TearDown();
     }
     /// Enters a battle with the hero of that type and plays it until the controls are open.
     bool startAs(int heroType)
     {
         CharacterData::sharedCharacterData()->selectedCharacter = heroType;
-        engine::Scene* scene = engine::Scene::create();
-        field = LayerGameVorlakField::create();
-        scene->addChild(field);
-        engine::Director::getInstance()->runWithScene(scene);
+        runField();
         stepFrames(1 + 8 * 60 + 30);
         hero = field->peekPlayer();
         controls = GameVorlakSystem::vorlakUi ? GameVorlakSystem::vorlakUi->getControl() : nullptr;
@@ -78,8 +62,6 @@ protected:
         d->touchesEnded({{id, p}});
     }
 
-    LayerGameVorlakField* field = nullptr;
-    VorlakPlayer* hero = nullptr;
     VorlakUI_ControlLayer* controls = nullptr;
     double pressSeconds = 100;
     int nextId = 1;

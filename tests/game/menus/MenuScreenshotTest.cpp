@@ -1,5 +1,6 @@
 #include "MenuFixture.h"
 #include "PictureFacts.h"
+#include "Screenshots.h"
 
 #include "core/CharacterData.h"
 #include "menus/LayerLobby.h"
@@ -8,8 +9,6 @@
 
 #include "engine/director/Director.h"
 #include "engine/render/OffscreenRenderer.h"
-
-#include <filesystem>
 
 using namespace engine;
 
@@ -23,10 +22,8 @@ class MenuScreenshotTest : public MenuFixture {};
 TEST_F(MenuScreenshotTest, MainMenuAndLobby)
 {
     constexpr int kW = 1136, kH = 640;
-    auto owned = OffscreenRenderer::create(kW, kH);
-    ASSERT_NE(owned, nullptr);
-    OffscreenRenderer* renderer = owned.get();
-    Director::getInstance()->setRenderer(std::move(owned));
+    OffscreenRenderer* renderer = useOffscreenRenderer(kW, kH);
+    ASSERT_NE(renderer, nullptr);
     profile().openTutorial = true;
     showScene(SceneMainMenu::create());
     stepSeconds(3.5f);
@@ -35,9 +32,7 @@ TEST_F(MenuScreenshotTest, MainMenuAndLobby)
     LayerMenuBackground* menu = scene->getMenu();
     ASSERT_NE(menu, nullptr);
     stepFrames(2);
-    const std::filesystem::path dir(VORLAK_TEST_ARTIFACT_DIR);
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(renderer->saveScreenshot((dir / "main_menu.png").string()));
+    ASSERT_TRUE(renderer->saveScreenshot(artifactPath("main_menu.png")));
     PictureFacts f = PictureFacts::of(*renderer, kW, kH);
     EXPECT_GT(f.lit, f.samples / 2);
     EXPECT_EQ(f.magenta, 0);
@@ -46,7 +41,7 @@ TEST_F(MenuScreenshotTest, MainMenuAndLobby)
     tapButton(*menu, LayerMenuBackground::BTN_READY);
     stepFrames(3);
     ASSERT_NE(menu->getLobby(), nullptr);
-    ASSERT_TRUE(renderer->saveScreenshot((dir / "lobby.png").string()));
+    ASSERT_TRUE(renderer->saveScreenshot(artifactPath("lobby.png")));
     const PictureFacts lobby = PictureFacts::of(*renderer, kW, kH);
     EXPECT_EQ(lobby.magenta, 0);
     EXPECT_GT(lobby.colours, 30u);

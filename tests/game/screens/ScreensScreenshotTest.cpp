@@ -1,5 +1,6 @@
 #include "ScreensFixture.h"
 #include "PictureFacts.h"
+#include "Screenshots.h"
 
 #include "core/CharacterData.h"
 #include "menus/LayerBuyCharacter.h"
@@ -10,8 +11,6 @@
 #include "engine/director/Director.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/scene/Scene.h"
-
-#include <filesystem>
 
 using namespace engine;
 
@@ -26,12 +25,8 @@ class ScreensScreenshotTest : public ScreensFixture {};
 TEST_F(ScreensScreenshotTest, StageMapPurchaseAndTutorial)
 {
     constexpr int kW = 1136, kH = 640;
-    auto owned = OffscreenRenderer::create(kW, kH);
-    ASSERT_NE(owned, nullptr);
-    OffscreenRenderer* renderer = owned.get();
-    Director::getInstance()->setRenderer(std::move(owned));
-    const std::filesystem::path dir(VORLAK_TEST_ARTIFACT_DIR);
-    std::filesystem::create_directories(dir);
+    OffscreenRenderer* renderer = useOffscreenRenderer(kW, kH);
+    ASSERT_NE(renderer, nullptr);
 
     profile().last_stage = 5;
     profile().character_opened[2] = false;
@@ -39,7 +34,7 @@ TEST_F(ScreensScreenshotTest, StageMapPurchaseAndTutorial)
     putOnStage(screen);
     screen->goStageSelect();
     stepSeconds(0.8f);
-    ASSERT_TRUE(renderer->saveScreenshot((dir / "stage_map.png").string()));
+    ASSERT_TRUE(renderer->saveScreenshot(artifactPath("stage_map.png")));
     const PictureFacts map = PictureFacts::of(*renderer, kW, kH);
     EXPECT_EQ(map.magenta, 0);
     EXPECT_GT(map.colours, 20u);
@@ -55,7 +50,7 @@ TEST_F(ScreensScreenshotTest, StageMapPurchaseAndTutorial)
     buy->loadCharacter(2);
     screen->addChild(buy, 255);
     stepSeconds(0.8f);
-    ASSERT_TRUE(renderer->saveScreenshot((dir / "hero_purchase.png").string()));
+    ASSERT_TRUE(renderer->saveScreenshot(artifactPath("hero_purchase.png")));
     const PictureFacts purchase = PictureFacts::of(*renderer, kW, kH);
     EXPECT_EQ(purchase.magenta, 0);
     EXPECT_GT(purchase.colours, 20u);
@@ -65,7 +60,7 @@ TEST_F(ScreensScreenshotTest, StageMapPurchaseAndTutorial)
     profile().tutorials[LayerStageSelect::kTutorialState] = 1;
     ASSERT_TRUE(screen->tutorialProcess());
     stepSeconds(3);
-    ASSERT_TRUE(renderer->saveScreenshot((dir / "tutorial_overlay.png").string()));
+    ASSERT_TRUE(renderer->saveScreenshot(artifactPath("tutorial_overlay.png")));
     const PictureFacts tutorial = PictureFacts::of(*renderer, kW, kH);
     EXPECT_EQ(tutorial.magenta, 0);
     EXPECT_GT(tutorial.colours, 20u);
@@ -75,12 +70,8 @@ TEST_F(ScreensScreenshotTest, StageMapPurchaseAndTutorial)
 TEST_F(ScreensScreenshotTest, ItemShopAndItsQuestion)
 {
     constexpr int kW = 1136, kH = 640;
-    auto owned = OffscreenRenderer::create(kW, kH);
-    ASSERT_NE(owned, nullptr);
-    OffscreenRenderer* renderer = owned.get();
-    Director::getInstance()->setRenderer(std::move(owned));
-    const std::filesystem::path dir(VORLAK_TEST_ARTIFACT_DIR);
-    std::filesystem::create_directories(dir);
+    OffscreenRenderer* renderer = useOffscreenRenderer(kW, kH);
+    ASSERT_NE(renderer, nullptr);
 
     auto* screen = LayerStageSelect::create();
     putOnStage(screen);
@@ -89,7 +80,7 @@ TEST_F(ScreensScreenshotTest, ItemShopAndItsQuestion)
     stepFrames(2);
     tap(worldOf(shop->getBuyItem()));
     stepSeconds(0.3f);
-    ASSERT_TRUE(renderer->saveScreenshot((dir / "item_shop_question.png").string()));
+    ASSERT_TRUE(renderer->saveScreenshot(artifactPath("item_shop_question.png")));
     const PictureFacts f = PictureFacts::of(*renderer, kW, kH);
     EXPECT_EQ(f.magenta, 0);
     EXPECT_GT(f.colours, 20u);
