@@ -1,29 +1,14 @@
 #include "EngineFixture.h"
+#include "ShellCommand.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct ShellRun {
-    int rc = -1;
-    std::string out;  // stdout and stderr together
-};
-
-ShellRun shell(const std::string& env, const std::string& args)
+CommandRun shell(const std::string& env, const std::string& args)
 {
-    std::string cmd = "SDL_AUDIODRIVER=dummy " + env + " timeout 20 " + VORLAK_TEST_BINARY_DIR + "/vorlak " + args +
-                      " 2>&1";
-    ShellRun r;
-    std::FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) r.out += buf;
-    int status = pclose(p);
-    r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return runCommand("SDL_AUDIODRIVER=dummy " + env + " timeout 20 " + VORLAK_TEST_BINARY_DIR + "/vorlak " + args +
+                      " 2>&1");
 }
 
 int lines(const std::string& s)
@@ -38,13 +23,13 @@ TEST(DesktopShellArgsTest, RefusedArgumentIsNamedAndHelpExitsZero)
 {
     for (const char* arg : {"--bogus", "--size 10x10", "--frames ten", "--size 100x100junk"}) {
         SCOPED_TRACE(arg);
-        ShellRun r = shell("", arg);
+        CommandRun r = shell("", arg);
         EXPECT_EQ(r.rc, 64);
         std::string first = std::string(arg).substr(0, std::string(arg).find(' '));
         EXPECT_NE(r.out.find(first), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("usage:"), std::string::npos) << r.out;
     }
-    ShellRun help = shell("", "--help");
+    CommandRun help = shell("", "--help");
     EXPECT_EQ(help.rc, 0);
     EXPECT_EQ(help.out.rfind("usage: vorlak", 0), 0u) << help.out;
 }
@@ -55,7 +40,7 @@ TEST(DesktopShellArgsTest, UnwritableScreenshotIsRefusedAtOnce)
     TempDir dir;
     for (std::string path : {std::string("/no/such/folder/shot.png"), dir.path()}) {
         SCOPED_TRACE(path);
-        ShellRun r = shell("", "--offscreen --frames 100000000 --screenshot " + path);
+        CommandRun r = shell("", "--offscreen --frames 100000000 --screenshot " + path);
         EXPECT_EQ(r.rc, 64);  // not the time-out's 124: no frame ran
         EXPECT_NE(r.out.find(path + ": cannot write"), std::string::npos) << r.out;
     }
@@ -66,7 +51,7 @@ TEST(DesktopShellArgsTest, NoDisplayGivesOneLineHintAndExitTwo)
 {
     for (const char* driver : {"offscreen", "dummy"}) {
         SCOPED_TRACE(driver);
-        ShellRun r = shell(std::string("SDL_VIDEODRIVER=") + driver, "--frames 100000000");
+        CommandRun r = shell(std::string("SDL_VIDEODRIVER=") + driver, "--frames 100000000");
         EXPECT_EQ(r.rc, 2) << r.out;
         EXPECT_EQ(lines(r.out), 1) << r.out;
         EXPECT_NE(r.out.find("--offscreen"), std::string::npos) << r.out;

@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "ShellCommand.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,8 +13,7 @@ namespace {
 int runShell(const std::string& args)
 {
     std::string cmd = std::string("SDL_AUDIODRIVER=dummy ") + VORLAK_TEST_BINARY_DIR + "/vorlak " + args + " >/dev/null 2>&1";
-    int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    return exitCode(std::system(cmd.c_str()));
 }
 
 TEST(DesktopShellTest, OffscreenRunWritesTheLastFrame)

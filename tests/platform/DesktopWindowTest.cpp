@@ -1,9 +1,8 @@
 #include "EngineFixture.h"
+#include "ShellCommand.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -11,8 +10,6 @@ bool have(const char* tool)
 {
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
-
-int exitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
 // A real window on a virtual display: Ctrl+Q closes it through the clean shutdown, and a
 // sanitizer build that leaks nothing of ours exits 0 (the system libraries' leaks are suppressed).
@@ -44,14 +41,10 @@ TEST(DesktopWindowTest, WindowBackendWritesAlphaOnlyByPixels)
     const std::string tests = std::string(VORLAK_TEST_BINARY_DIR) + "/tests/engine_tests";
     std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a " + tests +
                       " --gtest_filter=WindowRenderTest.* 2>&1";
-    std::FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    EXPECT_EQ(exitCode(pclose(p)), 0) << out;
-    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
-    EXPECT_EQ(out.find("SKIPPED"), std::string::npos) << out;
+    CommandRun r = runCommand(cmd);
+    EXPECT_EQ(r.rc, 0) << r.out;
+    EXPECT_NE(r.out.find("[  PASSED  ] 1 test"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("SKIPPED"), std::string::npos) << r.out;
 }
 
 } // namespace

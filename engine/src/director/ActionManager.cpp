@@ -41,56 +41,40 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     action->startWithTarget(target);
 }
 
-void ActionManager::stopRemoved(std::vector<std::shared_ptr<Entry>> stopping)
+void ActionManager::stopWhere(const std::function<bool(const Entry&)>& matches, bool firstOnly)
 {
     // Marked first, stopped after: a stop() may start or stop other actions.
+    std::vector<std::shared_ptr<Entry>> stopping;
+    for (auto& e : entries_)
+        if (!e->removed && matches(*e)) {
+            e->removed = true;
+            stopping.push_back(e);
+            if (firstOnly) break;
+        }
     for (auto& e : stopping) e->action->stop();
-    purge();
 }
 
 void ActionManager::removeAction(Action* action)
 {
-    std::vector<std::shared_ptr<Entry>> stopping;
-    for (auto& e : entries_)
-        if (!e->removed && e->action == action) {
-            e->removed = true;
-            stopping.push_back(e);
-        }
-    stopRemoved(std::move(stopping));
+    stopWhere([action](const Entry& e) { return e.action == action; });
+    purge();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target)
 {
-    std::vector<std::shared_ptr<Entry>> stopping;
-    for (auto& e : entries_)
-        if (!e->removed && e->target == target && e->action->getTag() == tag) {
-            e->removed = true;
-            stopping.push_back(e);
-            break;
-        }
-    stopRemoved(std::move(stopping));
+    stopWhere([tag, target](const Entry& e) { return e.target == target && e.action->getTag() == tag; }, true);
+    purge();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target)
 {
-    std::vector<std::shared_ptr<Entry>> stopping;
-    for (auto& e : entries_)
-        if (!e->removed && e->target == target) {
-            e->removed = true;
-            stopping.push_back(e);
-        }
-    stopRemoved(std::move(stopping));
+    stopWhere([target](const Entry& e) { return e.target == target; });
+    purge();
 }
 
 void ActionManager::removeAllActions()
 {
-    std::vector<std::shared_ptr<Entry>> stopping;
-    for (auto& e : entries_)
-        if (!e->removed) {
-            e->removed = true;
-            stopping.push_back(e);
-        }
-    for (auto& e : stopping) e->action->stop();
+    stopWhere([](const Entry&) { return true; });
     // Actions a stop() started go too: nothing is left running.
     for (auto& e : entries_) e->removed = true;
     bool wasUpdating = updating_;

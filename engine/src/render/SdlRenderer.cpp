@@ -138,7 +138,7 @@ void SdlRenderer::flush(const DrawList& list)
                               : SDL_SetRenderDrawBlendMode(renderer_, toSdl(cmd.blend));
             if (blendRc != 0 && cmd.blend == BlendMode::AlphaOnly) {
                 // The software renderer has no custom blending: write the alpha by hand.
-                drawAlphaOnly(tex, verts, list, cmd, target);
+                drawAlphaOnly(tex, verts, list, cmd);
                 ++drawCalls_;
                 break;
             }
@@ -196,12 +196,11 @@ void SdlRenderer::flush(const DrawList& list)
     present();
 }
 
-void SdlRenderer::drawAlphaOnly(SDL_Texture* tex, const SDL_Vertex* verts, const DrawList& list, const DrawCommand& cmd,
-                                Texture2D* target)
+void SdlRenderer::drawAlphaOnly(SDL_Texture* tex, const SDL_Vertex* verts, const DrawList& list, const DrawCommand& cmd)
 {
     SDL_Texture* current = SDL_GetRenderTarget(renderer_);
     int w = 0, h = 0;
-    if (target)
+    if (current)
         SDL_QueryTexture(current, nullptr, nullptr, &w, &h);
     else
         SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -211,29 +210,30 @@ void SdlRenderer::drawAlphaOnly(SDL_Texture* tex, const SDL_Vertex* verts, const
     bool clipped = SDL_RenderIsClipEnabled(renderer_);
     // The triangles drawn plainly over two different backgrounds: where both agree, they covered
     // the pixel, and what they agree on is the source there.
+    SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!scratch || SDL_SetRenderTarget(renderer_, scratch) != 0) {
+        if (scratch) SDL_DestroyTexture(scratch);
+        SDL_SetRenderTarget(renderer_, current);
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    if (tex)
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     std::vector<uint32_t> over[2];
     const Color4B backgrounds[2] = {Color4B(0, 0, 0, 0), Color4B(255, 255, 255, 255)};
-    for (int i = 0; i < 2; ++i) {
-        SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!scratch || SDL_SetRenderTarget(renderer_, scratch) != 0) {
-            if (scratch) SDL_DestroyTexture(scratch);
-            SDL_SetRenderTarget(renderer_, current);
-            return;
-        }
-        SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    bool ok = true;
+    for (int i = 0; i < 2 && ok; ++i) {
         SDL_SetRenderDrawColor(renderer_, backgrounds[i].r, backgrounds[i].g, backgrounds[i].b, backgrounds[i].a);
         SDL_RenderClear(renderer_);
-        if (tex)
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-        else
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer_, tex, verts, int(vertices_.size()),
                            reinterpret_cast<const int*>(list.indices.data() + cmd.firstIndex), int(cmd.indexCount));
-        bool ok = readTarget(renderer_, w, h, over[i]);
-        SDL_SetRenderTarget(renderer_, current);
-        SDL_DestroyTexture(scratch);
-        if (!ok) return;
+        ok = readTarget(renderer_, w, h, over[i]);
     }
+    SDL_SetRenderTarget(renderer_, current);
+    SDL_DestroyTexture(scratch);
+    if (!ok) return;
     std::vector<uint32_t> below;
     if (!readTarget(renderer_, w, h, below)) return;
     bool changed = false;

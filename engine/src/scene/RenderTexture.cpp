@@ -144,11 +144,10 @@ void RenderTexture::send(Renderer& renderer, std::vector<Pass>& passes, Texture2
                                   b.indices.size(), b.blend);
         renderer.endTarget();
         // The textures must outlive this frame's flush; the pool releases them after drawing.
-        for (Texture2D* t : {pass.target.get(), own})
-            if (t) {
-                t->retain();
-                t->autorelease();
-            }
+        if (target) {
+            target->retain();
+            target->autorelease();
+        }
         for (Batch& b : pass.batches)
             if (b.texture) {
                 b.texture->retain();

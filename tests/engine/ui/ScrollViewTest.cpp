@@ -277,9 +277,7 @@ TEST_F(ScrollViewDelegateRulesTest, ViewRemovedMidFlingStopsAndIsFreed)
         Meddler m;
         m.onFling = [](ScrollView* v) { v->removeFromParent(); };
         view->setDelegate(&m);
-        began(1, Point(200, 100));
-        for (float y = 100; y <= 190; y += 10) moved(1, Point(200, y));
-        ended(1, Point(200, 190));
+        flingPastTheTop();
         step(30);
         EXPECT_TRUE(m.acted);
         EXPECT_EQ(m.callsAfter, 0);

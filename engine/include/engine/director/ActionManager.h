@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,7 +38,8 @@ private:
     std::vector<std::shared_ptr<Entry>> entries_;
     bool updating_ = false;
     void purge();
-    void stopRemoved(std::vector<std::shared_ptr<Entry>> stopping);
+    /// Takes the listed actions that match off (the first only, when asked) and stops them.
+    void stopWhere(const std::function<bool(const Entry&)>& matches, bool firstOnly = false);
 };
 
 } // namespace engine

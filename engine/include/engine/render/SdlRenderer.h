@@ -43,8 +43,7 @@ private:
         unsigned version = 0;
     };
     SDL_Texture* deviceTexture(Texture2D* texture);
-    void drawAlphaOnly(SDL_Texture* tex, const SDL_Vertex* verts, const DrawList& list, const DrawCommand& cmd,
-                       Texture2D* target);
+    void drawAlphaOnly(SDL_Texture* tex, const SDL_Vertex* verts, const DrawList& list, const DrawCommand& cmd);
     std::unordered_map<Texture2D*, DeviceTexture> textures_;
     std::vector<SDL_Vertex> vertices_;
     unsigned drawCalls_ = 0;
