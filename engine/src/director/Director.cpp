@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace engine {
 
@@ -238,6 +239,7 @@ void Director::resume()
 
 void Director::mainLoop(float dt)
 {
+    if (!std::isfinite(dt) || dt < 0) dt = 0;
     scheduler_->runMainThreadTasks();
     if (resumed_) {
         dt = 0;
