@@ -48,18 +48,13 @@ void FeverCoinPool::fill(VorlakObjectManager* owner)
             ++missing;
             continue;  // autoreleased, it goes with the frame
         }
-        Entity* e = manager->createEntity();
-        coin->setEntity(e);
-        if (coin->getEntity() != e || e->owner != coin || e->id == 0) {
+        if (!coin->takeNewEntity(manager)) {
             ++missing;
-            if (coin->getEntity() == e)
-                coin->forgetEntity();
-            manager->deleteEntity(e);
             continue;
         }
         coin->setEatable(false);
         coin->retain();
-        made.push_back({coin, e->id});
+        made.push_back({coin, coin->getEntityID()});
         ready.push_back(coin);
     }
     if (missing)

@@ -73,17 +73,11 @@ bool loadSharedSkeleton(VorlakSkeletonObject* object)
 
 bool VorlakObjectFactory::fileNewEntity(VorlakFieldObject* object)
 {
-    Entity* e = manager ? manager->createEntity() : nullptr;
-    if (!e)
+    if (!manager)
         return false;
-    object->setEntity(e);
-    // Without its entity the object would never be stepped, found or removed: it is not put on the field.
-    if (object->getEntity() == e && e->owner == object && e->id != 0)
+    if (object->takeNewEntity(manager))
         return true;
-    ENGINE_LOG("VorlakObjectFactory: object %u did not take entity %u; not put on the field", object->getType(), e->id);
-    if (object->getEntity() == e)
-        object->forgetEntity();
-    manager->deleteEntity(e);
+    ENGINE_LOG("VorlakObjectFactory: object %u did not take a new entity; not put on the field", object->getType());
     object->remove();
     return false;
 }
