@@ -6,6 +6,7 @@
 #include "Framework/Random.h"
 #include "objects/item/VorlakItemCoinDropping.h"
 #include "objects/item/VorlakItemData.h"
+#include "objects/item/VorlakItemTypes.h"
 
 #include "engine/base/Macros.h"
 #include "engine/scene/Node.h"
@@ -42,7 +43,7 @@ void FeverCoinPool::fill(VorlakObjectManager* owner)
         VorlakItemData value;
         value.coin = kind.coin;
         coin->setItemData(value);
-        coin->setType(FEVER_COIN_TYPE);
+        coin->setType(ITEM_TYPE::FEVER_COIN);
         coin->loadSprite(kind.sprite);
         if (!coin->getBodyNode()) {
             ++missing;

@@ -13,6 +13,7 @@
 #include "battle/hud/VorlakUI_DynamicLayer.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "objects/VorlakFieldObject.h"
+#include "objects/item/VorlakItemTypes.h"
 #include "objects/player/VorlakPlayer.h"
 
 #include "Framework/DeviceConfig.h"
@@ -362,7 +363,7 @@ bool GameVorlakBattleManager::setNextPhase()
 
 void GameVorlakBattleManager::clearMonsters()
 {
-    createItem(CLEAR_COIN_ITEM, engine::Point(DeviceConfig::relativePixel(windowWidth() / 2), DeviceConfig::relativePixel(420)));
+    createItem(ITEM_TYPE::COIN_10, engine::Point(DeviceConfig::relativePixel(windowWidth() / 2), DeviceConfig::relativePixel(420)));
     if (LayerGameVorlakField* field = fieldLayer()) {
         if (VorlakPlayer* hero = field->peekPlayer())
             hero->kickOut(0);

@@ -16,7 +16,6 @@ class GameVorlakBattleManager : public System {
 public:
     static constexpr int FIRST_STAGE_BONUS_COIN = 10000;
     static constexpr int STAGE_CHANGE_PAUSE_FRAMES = 250;
-    static constexpr int CLEAR_COIN_ITEM = 10003;
     static constexpr int SPECIAL_MONSTER = 7000;
     static constexpr int MERCHANT = 7002;
     static constexpr float BOSS_ARRIVAL_DELAY = 5.0f;
