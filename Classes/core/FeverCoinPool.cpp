@@ -6,6 +6,7 @@
 #include "Framework/Random.h"
 #include "objects/item/VorlakItemCoinDropping.h"
 #include "objects/item/VorlakItemData.h"
+#include "objects/item/VorlakItemTypes.h"
 
 #include "engine/base/Macros.h"
 #include "engine/scene/Node.h"
@@ -42,24 +43,19 @@ void FeverCoinPool::fill(VorlakObjectManager* owner)
         VorlakItemData value;
         value.coin = kind.coin;
         coin->setItemData(value);
-        coin->setType(FEVER_COIN_TYPE);
+        coin->setType(ITEM_TYPE::FEVER_COIN);
         coin->loadSprite(kind.sprite);
         if (!coin->getBodyNode()) {
             ++missing;
             continue;  // autoreleased, it goes with the frame
         }
-        Entity* e = manager->createEntity();
-        coin->setEntity(e);
-        if (coin->getEntity() != e || e->owner != coin || e->id == 0) {
+        if (!coin->takeNewEntity(manager)) {
             ++missing;
-            if (coin->getEntity() == e)
-                coin->forgetEntity();
-            manager->deleteEntity(e);
             continue;
         }
         coin->setEatable(false);
         coin->retain();
-        made.push_back({coin, e->id});
+        made.push_back({coin, coin->getEntityID()});
         ready.push_back(coin);
     }
     if (missing)

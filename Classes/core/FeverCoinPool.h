@@ -11,7 +11,6 @@ class VorlakObjectManager;
 class FeverCoinPool {
 public:
     static constexpr int COIN_COUNT = 50;
-    static constexpr int FEVER_COIN_TYPE = 10020;
 
     /// Value and sprite of a coin by a draw of 0-99: about 70 %, 25 %, 3 % and 2 % are worth 1, 2, 3 and 10.
     struct COIN_KIND {

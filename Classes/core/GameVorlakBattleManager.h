@@ -6,7 +6,6 @@
 
 #include "engine/base/Geometry.h"
 
-#include <list>
 #include <map>
 
 /// Runs a stage as a sequence of phases from the stage table: spawns at the phase's rate under its
@@ -16,7 +15,6 @@ class GameVorlakBattleManager : public System {
 public:
     static constexpr int FIRST_STAGE_BONUS_COIN = 10000;
     static constexpr int STAGE_CHANGE_PAUSE_FRAMES = 250;
-    static constexpr int CLEAR_COIN_ITEM = 10003;
     static constexpr int SPECIAL_MONSTER = 7000;
     static constexpr int MERCHANT = 7002;
     static constexpr float BOSS_ARRIVAL_DELAY = 5.0f;
@@ -64,7 +62,6 @@ public:
     /// Sends in object `id` (monster, trap, boss or special monster) through the monster spawner.
     void spawnMonster(int id);
     void stageClearBonusTime();
-    void removeMonsterAllTick(float dt);
 
     /// The current phase; null when the stage has no phase left.
     const STAGE_PHASE* currentPhase() const;
@@ -126,7 +123,6 @@ private:
     int storeMode = 0;
     float trap1Timer = 0, trap2Timer = 0;
     int pauseFrames = 0;
-    std::list<Entity*> removeList;
     bool bossPhase = false;
     std::map<int, int> partnerReports;  // trap type -> reports still to come from freed pairs
 };

@@ -8,6 +8,7 @@
 #include "objects/item/VorlakItemCoin.h"
 #include "objects/item/VorlakItemData.h"
 #include "objects/item/VorlakItemPotion.h"
+#include "objects/item/VorlakItemTypes.h"
 
 #include "engine/base/Macros.h"
 #include "engine/scene/LayerColor.h"
@@ -23,11 +24,12 @@ struct ItemValue {
     int sp;
 };
 
+using namespace ITEM_TYPE;
+
 const ItemValue kItemValues[] = {
-    {10000, 1, 0, 0}, {10001, 2, 0, 0}, {10002, 3, 0, 0}, {10003, 10, 0, 0},
-    {10006, 0, 3, 0}, {10007, 0, 10, 0}, {10008, 0, 0, 5}, {10009, 0, 0, 10},
+    {COIN_1, 1, 0, 0}, {COIN_2, 2, 0, 0}, {COIN_3, 3, 0, 0}, {COIN_10, 10, 0, 0},
+    {HP_1, 0, 3, 0},   {HP_2, 0, 10, 0},  {SP_1, 0, 0, 5},   {SP_2, 0, 0, 10},
 };
-constexpr int kCardType = 10030;
 
 template <class T>
 VorlakItem* makeItem()
@@ -40,11 +42,11 @@ VorlakItem* makeItem()
 /// The autoreleased item of a table type, or null.
 VorlakItem* makeItemOfType(int type)
 {
-    if (type >= 10000 && type <= 10003)
+    if (type >= COIN_1 && type <= COIN_10)
         return makeItem<VorlakItemCoin>();
-    if (type >= 10006 && type <= 10009)
+    if (type >= HP_1 && type <= SP_2)
         return makeItem<VorlakItemPotion>();
-    if (type == kCardType)
+    if (type == CARD)
         return makeItem<VorlakItemCard>();
     return nullptr;
 }
@@ -93,7 +95,7 @@ VorlakItem* ItemSpawnManager::spawnItem(int type, const engine::Point& point, bo
     VorlakObjectFactory* factory = GameVorlakSystem::entityFactory;
     if (!factory)
         return nullptr;
-    if (type == FeverCoinPool::FEVER_COIN_TYPE) {
+    if (type == ITEM_TYPE::FEVER_COIN) {
         VorlakItem* coin = feverCoinPool.pop();
         if (!coin)
             return nullptr;

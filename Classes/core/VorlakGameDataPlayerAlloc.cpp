@@ -1,7 +1,6 @@
 #include "core/VorlakGameDataPlayer.h"
 
 #include "core/GameVorlakSystem.h"
-#include "core/VorlakObjectManager.h"
 
 #include "objects/player/VorlakPlayer.h"
 
@@ -16,17 +15,8 @@ VorlakPlayer* VorlakGameDataPlayer::allocPlayer(int type)
         return nullptr;
     }
     hero->setType(static_cast<unsigned>(type));
-    VorlakObjectManager* manager = GameVorlakSystem::entityManager;
-    Entity* e = manager ? manager->createEntity() : nullptr;
-    if (e)
-        hero->setEntity(e);
-    if (!e || hero->getEntity() != e || e->owner != hero || e->id == 0) {
+    if (!hero->takeNewEntity(GameVorlakSystem::entityManager)) {
         ENGINE_LOG("VorlakGameDataPlayer::allocPlayer: hero %d did not take its entity", type);
-        if (e) {
-            if (hero->getEntity() == e)
-                hero->forgetEntity();
-            manager->deleteEntity(e);
-        }
         hero->release();
         return nullptr;
     }

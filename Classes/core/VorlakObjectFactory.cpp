@@ -7,6 +7,7 @@
 #include "Framework/DeviceConfig.h"
 #include "Framework/Random.h"
 #include "objects/item/VorlakItem.h"
+#include "objects/item/VorlakItemTypes.h"
 #include "objects/monster/VorlakMonster.h"
 #include "objects/obstacle/VorlakObstacle.h"
 #include "objects/player/VorlakPlayer.h"
@@ -31,12 +32,13 @@ struct ItemLook {
     bool typed;   // only coins carry their type id
 };
 
+using namespace ITEM_TYPE;
+
 const ItemLook kItemLooks[] = {
-    {10000, "coinSS", true, true}, {10001, "coinSG", true, true}, {10002, "coinBG", true, true},
-    {10003, "coinGG", true, true}, {10006, "hp1", true, false},   {10007, "hp2", true, false},
-    {10008, "sp1", true, false},   {10009, "sp2", true, false},   {10030, "card", false, false},
+    {COIN_1, "coinSS", true, true}, {COIN_2, "coinSG", true, true}, {COIN_3, "coinBG", true, true},
+    {COIN_10, "coinGG", true, true}, {HP_1, "hp1", true, false},    {HP_2, "hp2", true, false},
+    {SP_1, "sp1", true, false},      {SP_2, "sp2", true, false},    {CARD, "card", false, false},
 };
-constexpr int kFeverCoinType = 10020;
 
 const ItemLook* findItemLook(int type)
 {
@@ -73,17 +75,11 @@ bool loadSharedSkeleton(VorlakSkeletonObject* object)
 
 bool VorlakObjectFactory::fileNewEntity(VorlakFieldObject* object)
 {
-    Entity* e = manager ? manager->createEntity() : nullptr;
-    if (!e)
+    if (!manager)
         return false;
-    object->setEntity(e);
-    // Without its entity the object would never be stepped, found or removed: it is not put on the field.
-    if (object->getEntity() == e && e->owner == object && e->id != 0)
+    if (object->takeNewEntity(manager))
         return true;
-    ENGINE_LOG("VorlakObjectFactory: object %u did not take entity %u; not put on the field", object->getType(), e->id);
-    if (object->getEntity() == e)
-        object->forgetEntity();
-    manager->deleteEntity(e);
+    ENGINE_LOG("VorlakObjectFactory: object %u did not take a new entity; not put on the field", object->getType());
     object->remove();
     return false;
 }
@@ -190,7 +186,7 @@ bool VorlakObjectFactory::createItem(engine::Node* parent, VorlakItem* item, int
 {
     if (!item)
         return false;
-    if (type == kFeverCoinType) {
+    if (type == ITEM_TYPE::FEVER_COIN) {
         // The pool already gave it its sprite, value and entity.
         if (!item->getBodyNode())
             return false;

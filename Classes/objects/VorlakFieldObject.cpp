@@ -132,6 +132,20 @@ void VorlakFieldObject::forgetEntity()
     entity = nullptr;
 }
 
+bool VorlakFieldObject::takeNewEntity(VorlakObjectManager* manager)
+{
+    if (!manager)
+        return false;
+    Entity* e = manager->createEntity();
+    setEntity(e);
+    if (entity == e && e->owner == this && e->id != 0)
+        return true;
+    if (entity == e)
+        forgetEntity();
+    manager->deleteEntity(e);
+    return false;
+}
+
 void VorlakFieldObject::fileEntity(Entity* e, FAMILY_ID family)
 {
     entity = e;

@@ -96,6 +96,9 @@ public:
     void removeEntity();
     /// The object manager deleted the entity (battle end); the object keeps no pointer to it.
     void forgetEntity();
+    /// Sets a new entity of the manager's on the object. False, with the entity deleted again,
+    /// when the object did not take it: it would never be stepped, found or removed.
+    bool takeNewEntity(VorlakObjectManager* manager);
     /// Asks for deletion at the hero's next collision pass. Only the first call counts (so the
     /// damage total is added once).
     void SetWaitDelete();

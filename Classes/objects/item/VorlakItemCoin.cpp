@@ -1,5 +1,7 @@
 #include "objects/item/VorlakItemCoin.h"
 
+#include "objects/item/VorlakItemTypes.h"
+
 #include "Framework/DeviceConfig.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -14,12 +16,12 @@ constexpr float kBigCoinHeight = 400.0f;
 
 int VorlakItemCoin::bounceFactor() const
 {
-    return getType() == BIG_COIN_TYPE ? 2 : 1;
+    return getType() == ITEM_TYPE::COIN_10 ? 2 : 1;
 }
 
 void VorlakItemCoin::firstFrame()
 {
-    if (getType() != BIG_COIN_TYPE)
+    if (getType() != ITEM_TYPE::COIN_10)
         return;
     // The stage's big coin falls from the top middle of the field.
     moveTarget = engine::Point(DeviceConfig::relativePixel(DeviceConfig::winSize.width / 2),

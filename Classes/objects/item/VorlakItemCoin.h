@@ -2,11 +2,9 @@
 
 #include "objects/item/VorlakItemBouncing.h"
 
-/// A coin dropped by a monster, or the stage's big coin (10003), which falls from the top middle.
+/// A coin dropped by a monster, or the stage's big coin (ITEM_TYPE::COIN_10), which falls from the top middle.
 class VorlakItemCoin : public VorlakItemBouncing {
 public:
-    static constexpr unsigned BIG_COIN_TYPE = 10003;
-
     VorlakItemCoin() = default;
     void getByPlayer(VorlakItemData& out) override;
 

@@ -4,6 +4,7 @@
 #include "Framework/Random.h"
 #include "core/CharacterData.h"
 #include "core/VorlakGameDataMonster.h"
+#include "objects/item/VorlakItemTypes.h"
 #include "objects/monster/FieldWorld.h"
 #include "objects/player/VorlakPlayer.h"
 
@@ -33,12 +34,6 @@ constexpr int FX_HIT_LIGHT = 6;
 constexpr int FX_BOOM = 9;
 constexpr int FX_HIT_SKILL = 18;
 constexpr int FX_HIT_SHADOW = 22;
-
-constexpr int ITEM_COIN_1 = 10000;
-constexpr int ITEM_COIN_2 = 10001;
-constexpr int ITEM_COIN_3 = 10002;
-constexpr int ITEM_COIN_10 = 10003;
-constexpr int ITEM_POTION = 10006;
 
 constexpr float NECKBACK_SECONDS = 0.15f;
 constexpr float NECKBACK_DISTANCE = 100;
@@ -304,16 +299,16 @@ void VorlakMonster::dropLoot(VorlakPlayer& hero, int combo)
     const engine::Point at = getPosition();
     const engine::Point twin = at + engine::Point(DeviceConfig::relativePixel(10), DeviceConfig::relativePixel(10));
     if (hero.getStat(6) > Random::randGlobal(100)) {
-        const int coin = combo <= 24 ? ITEM_COIN_1 : combo <= 99 ? ITEM_COIN_2 : ITEM_COIN_3;
+        const int coin = combo <= 24 ? ITEM_TYPE::COIN_1 : combo <= 99 ? ITEM_TYPE::COIN_2 : ITEM_TYPE::COIN_3;
         world.spawnItem(coin, at);
         if (world.usedItem(0))
             world.spawnItem(coin, twin);
     }
     if (combo > 0 && combo % 50 == 0)
-        world.spawnItem(ITEM_COIN_10, at);
+        world.spawnItem(ITEM_TYPE::COIN_10, at);
     if (hero.getStat(7) > Random::randGlobal(100)) {
-        world.spawnItem(ITEM_POTION, at);
+        world.spawnItem(ITEM_TYPE::HP_1, at);
         if (world.usedItem(1))
-            world.spawnItem(ITEM_POTION, twin);
+            world.spawnItem(ITEM_TYPE::HP_1, twin);
     }
 }

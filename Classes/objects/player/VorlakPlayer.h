@@ -207,7 +207,8 @@ protected:
     engine::Rect slotBox(const char* slot);
     /// An effect mirrored like the hero.
     void playHeroEffect(EFFECT_NUMBER effect, const engine::Point& at, float delay, float scale);
-    /// Strikes a monster; on a kill reports it and returns true (with bossPhaseStarted from the battle manager).
+    /// Strikes a monster; on a kill reports it to the field world and returns true (bossPhaseStarted: the
+    /// report started a boss phase).
     bool strikeMonster(VorlakMonster* monster, int attackType, bool& procLight, bool& procMeteor,
                        bool& bossPhaseStarted);
     void onStatusExpired(PLAYER_STATUS::VALUES status);

@@ -3,15 +3,13 @@
 #include "Framework/DeviceConfig.h"
 #include "app/TXVibrator.h"
 #include "battle/hud/FieldObjectLabelManager.h"
-#include "battle/hud/VorlakUIManager.h"
-#include "battle/hud/VorlakUI_DynamicLayer.h"
 #include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "core/ComponentSystem.h"
 #include "core/Entity.h"
-#include "core/GameVorlakBattleManager.h"
 #include "core/GameVorlakSystem.h"
 #include "core/VorlakObjectManager.h"
 #include "objects/item/VorlakItem.h"
+#include "objects/monster/FieldWorld.h"
 #include "objects/monster/VorlakMonster.h"
 #include "objects/obstacle/VorlakObstacle.h"
 #include "objects/projectile/VorlakProjectile.h"
@@ -212,10 +210,7 @@ bool VorlakPlayer::strikeMonster(VorlakMonster* monster, int attackType, bool& p
     bossPhaseStarted = false;
     if (!monster->hitByPlayer(static_cast<ATTACKED_TYPE>(attackType), this, procLight, procMeteor))
         return false;
-    if (GameVorlakSystem::vorlakUi && GameVorlakSystem::vorlakUi->getDynamic())
-        GameVorlakSystem::vorlakUi->getDynamic()->addKillCount(1);
-    if (GameVorlakSystem::battleManager)
-        bossPhaseStarted = GameVorlakSystem::battleManager->addKillCount(1, static_cast<int>(monster->getType()));
+    bossPhaseStarted = FieldWorld::get().reportKill(monster->getType());
     // A boss phase's start has already marked every monster, this one included.
     if (!bossPhaseStarted)
         monster->SetWaitDelete();

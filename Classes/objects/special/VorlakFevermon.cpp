@@ -8,6 +8,7 @@
 #include "core/GameVorlakSystem.h"
 #include "core/ItemSpawnManager.h"
 #include "core/NPCSpawnManager.h"
+#include "objects/item/VorlakItemTypes.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/EaseIn.h"
@@ -145,7 +146,7 @@ void VorlakFevermon::throwCoin()
     const float reach = static_cast<float>(static_cast<int>(DeviceConfig::relativePixel(kThrowReach)));
     engine::Point at = skeleton->getPosition();
     at.x += isNodeFlipX() ? reach : -reach;
-    items->spawnItem(FEVER_COIN_TYPE, at, true);
+    items->spawnItem(ITEM_TYPE::FEVER_COIN, at, true);
 }
 
 void VorlakFevermon::deleteThis()

@@ -10,7 +10,6 @@ class Node;
 /// fever when it goes.
 class VorlakFevermon : public VorlakSpecialmon {
 public:
-    static constexpr unsigned FEVER_COIN_TYPE = 10020;
     static constexpr float COIN_INTERVAL = 0.1f;
 
     VorlakFevermon();

@@ -5,6 +5,7 @@
 #include "core/GameVorlakSystem.h"
 #include "core/ItemSpawnManager.h"
 #include "core/NPCSpawnManager.h"
+#include "objects/item/VorlakItemTypes.h"
 #include "objects/player/VorlakPlayer.h"
 #include "objects/special/MonsterAnimationSetter.h"
 
@@ -126,6 +127,6 @@ void VorlakSpecialmon::doAction()
     if (getWaitDelete())
         return;
     if (GameVorlakSystem::itemSpawnManager)
-        GameVorlakSystem::itemSpawnManager->spawnItem(CARD_ITEM_TYPE, getPosition(), true);
+        GameVorlakSystem::itemSpawnManager->spawnItem(ITEM_TYPE::CARD, getPosition(), true);
     SetWaitDelete();
 }

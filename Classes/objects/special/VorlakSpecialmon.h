@@ -8,7 +8,6 @@
 class VorlakSpecialmon : public VorlakSkeletonObject {
 public:
     static constexpr unsigned WANDERER_TYPE = 7000;
-    static constexpr unsigned CARD_ITEM_TYPE = 10030;
 
     VorlakSpecialmon();
     ~VorlakSpecialmon() override;

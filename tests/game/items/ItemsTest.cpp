@@ -11,6 +11,7 @@
 #include "objects/item/VorlakItemCoin.h"
 #include "objects/item/VorlakItemCoinDropping.h"
 #include "objects/item/VorlakItemPotion.h"
+#include "objects/item/VorlakItemTypes.h"
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
@@ -127,7 +128,7 @@ TEST_F(ItemsTest, BounceFollowsTheTableEveryThirdFrame)
 
 TEST_F(ItemsTest, TheBigCoinFallsFromTheTopMiddleAndBouncesTwiceAsHigh)
 {
-    VorlakItemCoin* coin = make<VorlakItemCoin>(VorlakItemCoin::BIG_COIN_TYPE, "coinGG", engine::Point(100, 200));
+    VorlakItemCoin* coin = make<VorlakItemCoin>(ITEM_TYPE::COIN_10, "coinGG", engine::Point(100, 200));
     coin->update(kFrame);
     EXPECT_EQ(coin->getMoveTarget(), engine::Point(DeviceConfig::winSize.width / 2, 400));
     EXPECT_EQ(coin->getSprite()->getPosition(), engine::Point(DeviceConfig::winSize.width / 2, 400));
