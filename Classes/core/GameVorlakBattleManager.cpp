@@ -11,6 +11,7 @@
 #include "battle/LayerGameVorlakField.h"
 #include "battle/hud/VorlakUIManager.h"
 #include "battle/hud/VorlakUI_DynamicLayer.h"
+#include "battle/sheets/VorlakBatchNodeEffet.h"
 #include "objects/VorlakFieldObject.h"
 #include "objects/item/VorlakItemTypes.h"
 #include "objects/player/VorlakPlayer.h"
@@ -27,6 +28,7 @@
 namespace {
 
 const char* const kPhaseEndSound = "snd/popup_rankup.wav";
+const char* const kClearSound = "snd/s_58.mp3";
 
 constexpr float ITEM_REWARD_SPAWN_X[19] = {20, 19, 21, 18, 22, 17, 23, 16, 24, 15, 26, 14, 27, 13, 28, 12, 29, 11, 30};
 constexpr float kSpikeDelays[3] = {0.2f, 0.15f, 0.1f};
@@ -446,4 +448,23 @@ void GameVorlakBattleManager::stageClearBonusTime()
         ++i;
     }
     cleared = true;
+}
+
+void GameVorlakBattleManager::removeMonsterAllTick(float)
+{
+    if (removeList.empty()) {
+        unschedule(schedule_selector(GameVorlakBattleManager::removeMonsterAllTick));
+        return;
+    }
+    Entity* e = removeList.front();
+    removeList.pop_front();
+    engine::AudioEngine::getInstance()->playEffect(kClearSound);
+    if (VorlakFieldObject* object = e->owner) {
+        if (VorlakBatchNodeEffet* effects = GameVorlakSystem::batchNodeEffect)
+            effects->playEffect(static_cast<EFFECT_NUMBER>(ComponentSystem::CLEAR_EFFECT), object->getCenterPosition(),
+                                false, false, 0, 1.0f);
+        object->SetWaitDelete();
+    }
+    if (removeList.empty())
+        unschedule(schedule_selector(GameVorlakBattleManager::removeMonsterAllTick));
 }

@@ -6,6 +6,7 @@
 
 #include "engine/base/Geometry.h"
 
+#include <list>
 #include <map>
 
 /// Runs a stage as a sequence of phases from the stage table: spawns at the phase's rate under its
@@ -62,6 +63,7 @@ public:
     /// Sends in object `id` (monster, trap, boss or special monster) through the monster spawner.
     void spawnMonster(int id);
     void stageClearBonusTime();
+    void removeMonsterAllTick(float dt);
 
     /// The current phase; null when the stage has no phase left.
     const STAGE_PHASE* currentPhase() const;
@@ -123,6 +125,7 @@ private:
     int storeMode = 0;
     float trap1Timer = 0, trap2Timer = 0;
     int pauseFrames = 0;
+    std::list<Entity*> removeList;
     bool bossPhase = false;
     std::map<int, int> partnerReports;  // trap type -> reports still to come from freed pairs
 };
