@@ -1,5 +1,7 @@
 #include "core/GameVorlakSystem.h"
 
+#include "Framework/DropNode.h"
+
 #include "core/ComponentSystem.h"
 #include "core/GameVorlakBattleManager.h"
 #include "core/GameVorlakDirector.h"
@@ -58,17 +60,6 @@ T* own(T* object)
     if (object)
         object->retain();
     return object;
-}
-
-/// Detaches a service node from wherever a battle put it and drops the root's reference.
-template <class T>
-void dropNode(T*& node)
-{
-    if (!node)
-        return;
-    node->removeFromParentAndCleanup(true);
-    node->release();
-    node = nullptr;
 }
 
 template <class T>

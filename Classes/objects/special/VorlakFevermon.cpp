@@ -1,6 +1,7 @@
 #include "objects/special/VorlakFevermon.h"
 
 #include "Framework/DeviceConfig.h"
+#include "Framework/DropNode.h"
 #include "Framework/Random.h"
 #include "battle/hud/VorlakUIManager.h"
 #include "battle/hud/VorlakUI_DynamicLayer.h"
@@ -42,13 +43,12 @@ engine::Node* retainedNode(const engine::Point& at)
     return node;
 }
 
-void dropNode(engine::Node*& node)
+// Its actions run even while it hangs nowhere, so they are stopped before it goes.
+void stopAndDrop(engine::Node*& node)
 {
-    if (!node)
-        return;
-    node->stopAllActions();
-    node->removeFromParentAndCleanup(true);
-    engine::safeRelease(node);
+    if (node)
+        node->stopAllActions();
+    dropNode(node);
 }
 
 } // namespace
@@ -62,8 +62,8 @@ VorlakFevermon::VorlakFevermon()
 
 VorlakFevermon::~VorlakFevermon()
 {
-    dropNode(bobNode);
-    dropNode(wanderNode);
+    stopAndDrop(bobNode);
+    stopAndDrop(wanderNode);
     GameVorlakSystem::clearFeverMonIf(this);
 }
 
