@@ -1,6 +1,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
@@ -83,6 +84,17 @@ int RecordingAudioBackend::playEffect(const std::string& path, bool loop, float 
         return int(i);
     }
     record("playEffect " + leaf(path) + " no free channel");
+    return -1;
+}
+
+int RecordingAudioBackend::lastChannelOf(const std::string& effect) const
+{
+    const std::string prefix = "playEffect " + effect + " ";
+    for (auto it = calls_.rbegin(); it != calls_.rend(); ++it) {
+        if (it->rfind(prefix, 0) != 0) continue;
+        const size_t at = it->find(" ch=");
+        return at == std::string::npos ? -1 : std::atoi(it->c_str() + at + 4);
+    }
     return -1;
 }
 

@@ -170,6 +170,27 @@ TEST_F(AudioEngineTest, EffectIdsStopOnlyTheirOwnSound)
     EXPECT_EQ(rec_->calls(), std::vector<std::string>{"stopChannel 0"});
 }
 
+// The recording device names the channel of an effect's latest play; a play refused for want of a
+// channel, a name that only begins the same, and a cleared log give none.
+TEST_F(AudioEngineTest, RecordingNamesTheChannelOfAnEffectsLatestPlay)
+{
+    RecordingAudioBackend two(2);
+    EXPECT_EQ(two.lastChannelOf("hit.wav"), -1);
+    two.playEffect(file("hit.wav"), false, 1);
+    two.playEffect(file("coin.wav"), false, 1);
+    EXPECT_EQ(two.lastChannelOf("hit.wav"), 0);
+    EXPECT_EQ(two.lastChannelOf("coin.wav"), 1);
+    two.finishChannel(0);
+    two.playEffect(file("coin.wav"), false, 1);
+    EXPECT_EQ(two.lastChannelOf("coin.wav"), 0) << "the latest play, not the first";
+    EXPECT_EQ(two.lastChannelOf("hit.wav"), 0) << "from the log: where it went, not whether it sounds";
+    two.playEffect(file("coin.wav"), false, 1);
+    EXPECT_EQ(two.lastChannelOf("coin.wav"), -1) << "the latest play found no free channel";
+    EXPECT_EQ(two.lastChannelOf("hit"), -1);
+    two.clearCalls();
+    EXPECT_EQ(two.lastChannelOf("hit.wav"), -1);
+}
+
 TEST_F(AudioEngineTest, AllEffectsPauseResumeAndStopTogether)
 {
     audio_->preloadEffect(file("hit.wav"));

@@ -77,17 +77,8 @@ protected:
         stepFrames(1);
     }
 
-    /// The channel a sound was started on, from the recording device's log; -1 if it was not.
-    int channelOf(const std::string& sound) const
-    {
-        for (const std::string& call : audio->calls()) {
-            if (call.rfind("playEffect " + sound, 0) != 0)
-                continue;
-            const size_t at = call.find("ch=");
-            return at == std::string::npos ? -1 : std::stoi(call.substr(at + 3));
-        }
-        return -1;
-    }
+    /// The channel the latest play of a sound went to, from the recording device's log; -1 if none.
+    int channelOf(const std::string& sound) const { return audio->lastChannelOf(sound); }
 
     engine::Layer* monsterLayer = nullptr;
 };

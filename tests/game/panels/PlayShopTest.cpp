@@ -10,7 +10,6 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 using namespace engine;
@@ -187,10 +186,7 @@ TEST_F(PlayShopTest, ClosingMidShuffleStopsItsSound)
     LayerPlayShop* s = open(0);
     stepFrames(2);
     ASSERT_TRUE(s->isShuffling());
-    int channel = -1;
-    for (const std::string& call : audio->calls())
-        if (call.rfind("playEffect s_65.mp3", 0) == 0 && call.find(" ch=") != std::string::npos)
-            channel = std::stoi(call.substr(call.find(" ch=") + 4));
+    const int channel = audio->lastChannelOf("s_65.mp3");
     ASSERT_GE(channel, 0) << "the shuffle plays its sound";
     ASSERT_TRUE(audio->isChannelBusy(channel));
     s->closeMarket();

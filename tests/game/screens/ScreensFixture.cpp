@@ -41,14 +41,7 @@ Point ScreensFixture::worldOf(const Node* node)
 
 int ScreensFixture::channelOf(const std::string& effect) const
 {
-    int channel = -1;
-    auto& calls = const_cast<ScreensFixture*>(this)->audio().calls();
-    for (const std::string& line : calls) {
-        if (line.rfind("playEffect " + effect, 0) != 0) continue;
-        const size_t at = line.find("ch=");
-        if (at != std::string::npos) channel = std::atoi(line.c_str() + at + 3);
-    }
-    return channel;
+    return const_cast<ScreensFixture*>(this)->audio().lastChannelOf(effect);
 }
 
 bool ScreensFixture::effectSounding(const std::string& effect) const

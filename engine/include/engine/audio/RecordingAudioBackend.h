@@ -37,6 +37,9 @@ public:
 
     const std::vector<std::string>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
+    /// The channel the latest play of `effect` (its file name) since the last clearCalls went to;
+    /// -1 when none did.
+    int lastChannelOf(const std::string& effect) const;
     float musicVolume() const { return musicVolume_; }
     float effectsVolume() const { return effectsVolume_; }
     bool isMusicPaused() const { return musicLoaded_ && musicPaused_; }
