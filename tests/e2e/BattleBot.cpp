@@ -1,4 +1,5 @@
 #include "BattleBot.h"
+#include "WorldPoint.h"
 
 #include "battle/LayerGameVorlakField.h"
 #include "battle/hud/VorlakUIManager.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr int kSkillPoints = 2;    // the hero's SP stat
 constexpr int kFullSkill = 100;
 constexpr float kDeadZone = 5;     // closer than this the hero keeps its facing
-
-Point centre(const Sprite* s)
-{
-    return s->getParent()->convertToWorldSpace(s->getPosition());
-}
 
 LayerPlayShop* openShop()
 {
@@ -74,8 +70,8 @@ void BattleBot::steer(LayerGameVorlakField& field, int frame)
     // Nothing to fight: walk on to the right, where the next map is.
     const bool wantLeft = any ? nearest < 0 : false;
     if ((!any || std::abs(nearest) > kDeadZone) && wantLeft != hero->isFlipX())
-        tap(centre(wantLeft ? controls->getLeftPadDefault() : controls->getRightPadDefault()), 5);
-    if (any && frame % 60 == 0 && hero->getStat(kSkillPoints) >= kFullSkill) tap(centre(controls->getSkillDefault()), 6);
+        tap(worldPointOf(wantLeft ? controls->getLeftPadDefault() : controls->getRightPadDefault()), 5);
+    if (any && frame % 60 == 0 && hero->getStat(kSkillPoints) >= kFullSkill) tap(worldPointOf(controls->getSkillDefault()), 6);
 }
 
 void BattleBot::shop(int frame)
@@ -94,7 +90,7 @@ void BattleBot::shop(int frame)
     switch (shopStep_++) {
     case 0: tap(shop->convertToWorldSpace(shop->slotCentre(LayerPlayShop::kMeatSlot)), 7); break;
     case 1:
-        if (MenuItemImage* buy = shop->getBuyItem()) tap(buy->getParent()->convertToWorldSpace(buy->getPosition()), 7);
+        if (MenuItemImage* buy = shop->getBuyItem()) tap(worldPointOf(buy), 7);
         break;
     default: tap(shop->convertToWorldSpace(shop->exitCentre()), 7); break;
     }

@@ -2,6 +2,7 @@
 // fingers and typed keys move it on.
 
 #include "BattleBot.h"
+#include "WorldPoint.h"
 #include "FakeHttpServer.h"
 #include "SettingsStub.h"
 #include "GameSession.h"
@@ -203,7 +204,6 @@ protected:
         until([&] { return field->peekPlayer() != nullptr; }, 10);
         return field;
     }
-    static Point worldOf(const Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
     static std::string labelText(Node* n)
     {
         if (auto* ttf = dynamic_cast<LabelTTF*>(n)) return ttf->getString();
@@ -382,11 +382,11 @@ TEST_F(PlaythroughTest, ABattleLeftThroughThePauseMenuKeepsItsCoins)
 
     VorlakUI_MenuLayer* pause = GameVorlakSystem::vorlakUi->getMenu();
     ASSERT_NE(pause, nullptr);
-    tap(worldOf(pause->getPauseItem()));
+    tap(worldPointOf(pause->getPauseItem()));
     frames(2);
     ASSERT_EQ(GameVorlakSystem::director->getState(), GAME_STATE_PAUSED);
     const int gold = CharacterData::sharedCharacterData()->gold;
-    tap(worldOf(pause->getExitItem()));
+    tap(worldPointOf(pause->getExitItem()));
     ASSERT_TRUE(until([&] { return menuReady(); }, 10)) << "exit leads to the main menu";
     EXPECT_EQ(CharacterData::sharedCharacterData()->gold, gold) << "the coins picked up stay";
     EXPECT_EQ(savedProfile()["gold"].asInt(), gold);

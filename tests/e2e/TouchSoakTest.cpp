@@ -2,6 +2,7 @@
 // screen made is gone once it is left. Replay a failure with VORLAK_SOAK_SEED=<seed printed>.
 
 #include "GameSession.h"
+#include "WorldPoint.h"
 #include "TouchMonkey.h"
 
 #include "battle/LayerGameVorlakField.h"
@@ -180,7 +181,7 @@ protected:
                         icon = n;
                 });
                 if (!icon) return false;
-                tap(icon->getParent()->convertToWorldSpace(icon->getPosition()));
+                tap(worldPointOf(icon));
                 frames(2);
                 return select->getItemShop() && select->getItemShop()->getParent() == select;
             }
@@ -261,7 +262,7 @@ protected:
             LayerMenuBackground* menu = find<LayerMenuBackground>();
             ScrollView* list = menu && menu->getRanking() ? menu->getRanking()->getScrollView() : nullptr;
             ASSERT_NE(list, nullptr);
-            const Point origin = list->getParent()->convertToWorldSpace(list->getPosition());
+            const Point origin = worldPointOf(list);
             monkey.focus(Rect(origin.x, origin.y, LayerRanking::kViewWidth, LayerRanking::kViewHeight));
         }
         const std::string what = name + ", seed " + std::to_string(seed);

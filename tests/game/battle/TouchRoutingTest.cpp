@@ -1,4 +1,5 @@
 #include "BattleFixture.h"
+#include "WorldPoint.h"
 
 #include "battle/LayerGameVorlakField.h"
 #include "battle/hud/VorlakUIManager.h"
@@ -42,7 +43,7 @@ protected:
     }
     Point centre(Sprite* s) const
     {
-        return s->getParent()->convertToWorldSpace(s->getPosition());
+        return worldPointOf(s);
     }
     void tap(const Point& p)
     {

@@ -1,4 +1,5 @@
 #include "BattleFieldFixture.h"
+#include "WorldPoint.h"
 #include "HeroFixture.h"
 
 #include "Framework/DeviceConfig.h"
@@ -53,7 +54,7 @@ protected:
         return hero && hero->loadedSkeletonNode() && controls && controls->isUIOpened() && !controls->isStopped() &&
                GameVorlakSystem::director->getState() == 2;
     }
-    engine::Point centre(engine::Sprite* s) const { return s->getParent()->convertToWorldSpace(s->getPosition()); }
+    engine::Point centre(engine::Sprite* s) const { return worldPointOf(s); }
     void tap(const engine::Point& p)
     {
         engine::TouchDispatcher* d = engine::Director::getInstance()->getTouchDispatcher();

@@ -1,4 +1,5 @@
 #include "HudFixture.h"
+#include "WorldPoint.h"
 
 #include "battle/LayerGameVorlakField.h"
 #include "battle/hud/LayerQDResult.h"
@@ -64,7 +65,7 @@ protected:
         return field;
     }
     static VorlakUIManager* hud() { return GameVorlakSystem::vorlakUi; }
-    static void press(MenuItemImage* item) { tap(item->getParent()->convertToWorldSpace(item->getPosition())); }
+    static void press(MenuItemImage* item) { tap(worldPointOf(item)); }
     int savedSeed = 0;
 };
 

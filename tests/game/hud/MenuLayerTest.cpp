@@ -1,4 +1,5 @@
 #include "BattleHudFixture.h"
+#include "WorldPoint.h"
 
 #include "battle/hud/VorlakUI_ControlLayer.h"
 #include "battle/hud/VorlakUI_MenuLayer.h"
@@ -28,7 +29,7 @@ protected:
         GameVorlakSystem::director->removeFromParentAndCleanup(true);
         BattleHudFixture::TearDown();
     }
-    static void press(MenuItemImage* item) { tap(item->getParent()->convertToWorldSpace(item->getPosition())); }
+    static void press(MenuItemImage* item) { tap(worldPointOf(item)); }
     GameVorlakDirector* director() const { return GameVorlakSystem::director; }
     VorlakUI_MenuLayer* menu = nullptr;
 };

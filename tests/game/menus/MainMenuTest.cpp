@@ -1,4 +1,5 @@
 #include "MenuFixture.h"
+#include "WorldPoint.h"
 
 #include "core/CharacterData.h"
 #include "core/GameVorlakSystem.h"
@@ -230,7 +231,7 @@ TEST_F(MainMenuTest, ModalsOpenedAndClosedLeaveNothingBehind)
         LayerPopup* popup = child<LayerPopup>(menu);
         ASSERT_NE(popup, nullptr);
         Node* yes = popup->getMenu()->getChildByTag(LayerPopup::ITEM_YES);
-        tap(yes->getParent()->convertToWorldSpace(yes->getPosition()));
+        tap(worldPointOf(yes));
         stepFrames(2);
         EXPECT_EQ(child<LayerPopup>(menu), nullptr);
     }

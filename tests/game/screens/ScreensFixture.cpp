@@ -1,4 +1,5 @@
 #include "ScreensFixture.h"
+#include "WorldPoint.h"
 
 #include "core/GameVorlakSystem.h"
 
@@ -34,9 +35,7 @@ void ScreensFixture::putOnStage(Node* screen, int z)
 
 Point ScreensFixture::worldOf(const Node* node)
 {
-    if (!node) return Point(-1000, -1000);
-    const Node* parent = node->getParent();
-    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    return worldPointOf(node);
 }
 
 int ScreensFixture::channelOf(const std::string& effect) const
