@@ -177,6 +177,35 @@ public:
         }
     }
 
+    /// Loads what a long run meets only now and then (every monster, trap and visitor kind, every
+    /// effect and particle), so that a first meeting late in the run is not counted as growth.
+    void meetEverything()
+    {
+        for (int type = 1000; type < 8000; ++type) {
+            if (!VorlakGameDataMonster::hasClass(type))
+                continue;
+            const engine::Point at(600, 0);
+            if (VorlakGameDataMonster::isObstacle(type))
+                GameVorlakSystem::npcSpawnManager->addObstacle(type, at);
+            else if (VorlakGameDataMonster::isSpecialmon(type))
+                GameVorlakSystem::npcSpawnManager->addSpecialmon(type, at);
+            else
+                GameVorlakSystem::npcSpawnManager->addMonster(type, at);
+        }
+        if (VorlakBatchNodeEffet* effects = GameVorlakSystem::batchNodeEffect) {
+            for (int n = EFFECT_NUMBER_FIRST; n <= EFFECT_NUMBER_LAST; ++n)
+                effects->playEffect(static_cast<EFFECT_NUMBER>(n), engine::Point(500, 300), false, false);
+            for (int k = 0; k < PARTICLE_EFFECT_COUNT; ++k)
+                effects->playParticle(static_cast<tagPARTICLE_EFFECT>(k), engine::Point(500, 300), false);
+        }
+        for (int frame = 0; frame < 120; ++frame) {
+            engine::Director::getInstance()->stepFrame();
+            playOn();
+        }
+        endBattle();
+        startBattle();
+    }
+
     /// Marks one registered monster for deletion, as a kill does.
     void killOne()
     {
@@ -243,11 +272,13 @@ BENCHMARK(battle_tick_full_field)->Unit(benchmark::kMicrosecond);
 void battle_memory_100k(benchmark::State& state)
 {
     constexpr int kFrames = 100000;
-    // Two battles first: they load what every later battle reuses (sheets, skeletons, sounds, stages).
+    // Every kind met once, then two battles: they load what every later battle reuses (sheets,
+    // skeletons, sounds, stages).
     constexpr int kWarmUp = 12000;
     constexpr int kBattleFrames = 6000;
     for (auto _ : state) {
         BattleWorld world;
+        world.meetEverything();
         long before = 0;
         for (int frame = 0; frame < kWarmUp + kFrames; ++frame) {
             if (frame == kWarmUp)
